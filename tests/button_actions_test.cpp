@@ -61,6 +61,8 @@ TEST(StartUpContent, InEuroHoldsItsCaptionsAndTaskStatement) {
   EXPECT_NE(lines[2].find("Restomer"), std::string::npos);
   EXPECT_NE(lines[3].find("5, 10, 20, 50, 100, 200, 500 евро"), std::string::npos);
   EXPECT_NE(lines[3].find("1, 2, 5, 10, 20, 50 евроцента; 1 и 2 евро"), std::string::npos);
+  EXPECT_NE(lines[3].find("„евроцент“"), std::string::npos);
+  EXPECT_NE(lines[3].find("„стотинка“ и „стотинки“"), std::string::npos);
   EXPECT_NE(lines[4].find("алчен алгоритъм"), std::string::npos);
 }
 
