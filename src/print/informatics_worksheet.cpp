@@ -10,6 +10,7 @@
 #include "print/a4_pdf.h"
 #include "print/fonts.h"
 #include "print/report_painter.h"
+#include "print/sheet_head.h"
 
 namespace restomer {
 namespace {
@@ -45,19 +46,6 @@ ReportTable fewestTable(const InformaticsTask& task) {
   return shown;
 }
 
-// Every page starts with the sheet's head: its title, the level, the seed
-// and the date, and a line for the name.
-std::function<void()> headOf(A4Pages& pages, const QString& title, const QString& about) {
-  return [&pages, title, about] {
-    QFont font = windowFont();
-    font.setPointSize(kTitlePoints);
-    pages.text(title, font);
-    pages.text(about, windowFont());
-    pages.text(QStringLiteral("Име: ______________________________"), windowFont());
-    pages.gap(4);
-  };
-}
-
 void layOut(ReportPainter& painter, A4Pages& pages, const InformaticsSheetOptions& options,
             const std::vector<InformaticsTask>& tasks) {
   const QString about = QStringLiteral("Ниво %1: %2. Начално число: %3. Дата: %4.")
@@ -65,14 +53,15 @@ void layOut(ReportPainter& painter, A4Pages& pages, const InformaticsSheetOption
                             .arg(QString::fromUtf8(options.level->description))
                             .arg(options.seed)
                             .arg(dayText(options.date));
-  pages.startPage(headOf(pages, QStringLiteral("Restomer — информатика: работен лист"), about));
+  pages.startPage(
+      sheetHeadOf(pages, QStringLiteral("Restomer — информатика: работен лист"), about));
   for (std::size_t k = 0; k < tasks.size(); ++k) {
     painter.paragraph(text(InformaticsTaskText(static_cast<int>(k + 1), tasks[k])), painter.font());
     painter.paragraph(answerSpace(tasks[k]), painter.font());
     pages.gap(4);  // room to work it out
   }
   pages.startPage(
-      headOf(pages, QStringLiteral("Restomer — информатика: ключ с отговорите"), about));
+      sheetHeadOf(pages, QStringLiteral("Restomer — информатика: ключ с отговорите"), about));
   for (std::size_t k = 0; k < tasks.size(); ++k) {
     const InformaticsTask& task = tasks[k];
     QStringList lines =
