@@ -16,10 +16,13 @@
 #include "core/button_actions.h"
 #include "core/coin_wording.h"
 #include "core/count_up.h"
+#include "core/euro_changeover.h"
 #include "core/informatics_tasks.h"
 #include "core/picture_wording.h"
 #include "core/practice.h"
+#include "core/typed_amount.h"
 #include "locale_support.h"
+#include "print/conversion_worksheet.h"
 #include "print/informatics_worksheet.h"
 #include "print/picture_worksheet.h"
 
@@ -241,6 +244,45 @@ TEST(Worksheet, PictureTasksAndTheirKey) {
       EXPECT_TRUE(pages[k].contains(head)) << "page " << k + 1 << ": " << head.toStdString();
     }
   }
+}
+
+// Leva into euro under the Bulgarian settings: every line of the key reads
+// back as a price in leva and the euro price it converts to, in the order
+// the sheet sets them.
+TEST(Worksheet, ConversionKeyReadsBackAsEachPriceInEuro) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "the sheet is read back with poppler's tools, which run on Linux";
+#endif
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("лева в евро.pdf"));
+  ConversionSheetOptions options;
+  options.level = FindConversionLevel(5);
+  options.tasks = 30;
+  options.seed = 2026;
+  options.settings = {",", "\u00a0", 3, "-", true};
+  options.date = QDate(2026, 12, 11);
+  ASSERT_NO_FATAL_FAILURE(
+      writeUnderBulgarianNumbers([&] { return writeConversionWorksheet(path, options); }));
+
+  const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+  const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 3) << "the tasks on one page, the key on two";
+  static const QRegularExpression kKeyLine(
+      QStringLiteral("^(\\d+)\\. (.+ лв\\.) ÷ 1,95583 = [\\d\\s,…]+ € ≈ (.+ €)$"),
+      QRegularExpression::MultilineOption);
+  TaskGenerator prices(2026, *options.level);
+  int lines = 0;
+  for (auto match = kKeyLine.globalMatch(pages[1] + pages[2]); match.hasNext();) {
+    const QRegularExpressionMatch line = match.next();
+    EXPECT_EQ(line.captured(1).toInt(), ++lines);
+    const auto leva = ReadTypedAmount(line.captured(2).toStdString(), options.settings, " лв.");
+    const auto euro = ReadTypedAmount(line.captured(3).toStdString(), options.settings, " €");
+    ASSERT_TRUE(leva.hundredths && euro.hundredths) << line.captured(0).toStdString();
+    EXPECT_EQ(*leva.hundredths, prices.Next().price);
+    EXPECT_EQ(*euro.hundredths, LevaToEuro(*leva.hundredths));
+  }
+  EXPECT_EQ(lines, options.tasks);
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("„стотинка“"))) << "both words for the cent";
 }
 
 }  // namespace

@@ -127,6 +127,16 @@ std::string FormatAmount(double value, const RegionalSettings& settings) {
   return text;
 }
 
+std::string DecimalText(std::int64_t value, int decimals, const RegionalSettings& settings) {
+  std::string digits = std::to_string(value);
+  const auto size = static_cast<std::size_t>(decimals);
+  if (digits.size() <= size) digits.insert(0, size + 1 - digits.size(), '0');
+  const std::string whole = digits.substr(0, digits.size() - size);
+  std::string text = whole != "0" || settings.leading_zero ? GroupDigits(whole, settings) : "";
+  if (decimals > 0) text += settings.decimal_separator + digits.substr(digits.size() - size);
+  return text;
+}
+
 std::string NumberText(double value, const RegionalSettings& settings) {
   if (!std::isfinite(value)) throw OverflowError("number is not finite");
   char buffer[32];

@@ -42,6 +42,11 @@ double ParseAmount(std::string_view text);
 // Throws OverflowError for a value that is not finite.
 std::string FormatAmount(double value, const RegionalSettings& settings);
 
+// `value` counted in 10^-`decimals` (not negative), exactly, in the
+// region's notation: 121074 with 4 decimals is "12,1074" under Bulgarian
+// settings.
+std::string DecimalText(std::int64_t value, int decimals, const RegionalSettings& settings);
+
 // The shortest general form with at most 15 significant digits, without
 // trailing zeros or a trailing separator ("0.1", "0.02", "2", "100"), in the
 // region's decimal separator and negative sign, without grouping.

@@ -29,6 +29,8 @@ FieldRange LevelRange(TaskKind kind) {
       return range(InformaticsLevels());
     case TaskKind::kPictures:
       return range(PictureLevels());
+    case TaskKind::kConversion:
+      return range(ConversionLevels());
     case TaskKind::kPurchases:
       break;
   }
@@ -44,8 +46,12 @@ std::vector<LevelChoice> LevelChoices(TaskKind kind, std::string_view unit) {
     }
     return choices;
   }
-  for (const Level& level : kind == TaskKind::kPictures ? PictureLevels() : Levels()) {
-    choices.push_back({level.number, LevelText(level, unit)});
+  const std::span<const Level> levels = kind == TaskKind::kPictures     ? PictureLevels()
+                                        : kind == TaskKind::kConversion ? ConversionLevels()
+                                                                        : Levels();
+  for (const Level& level : levels) {
+    choices.push_back(
+        {level.number, LevelText(level, kind == TaskKind::kConversion ? kLev.unit : unit)});
   }
   return choices;
 }

@@ -30,6 +30,19 @@ constexpr Level kLevels[] = {
     {5, 1000, kUnder10000, kNext100To1000, "покупки за хиляди{}, ресто до 1000{}"},
 };
 
+constexpr std::int64_t kUnder100[] = {99};
+constexpr std::int64_t kUnder500[] = {499};
+constexpr std::int64_t kUnder1000[] = {999};
+
+// Prices to convert: the paid steps are never used.
+constexpr Level kConversionLevels[] = {
+    {1, 0, kUnder10, kNextUnit, "цени под 10{}"},
+    {2, 0, kUnder100, kNextUnit, "цени под 100{}"},
+    {3, 0, kUnder500, kNextUnit, "цени под 500{}"},
+    {4, 0, kUnder1000, kNextUnit, "цени под 1000{}"},
+    {5, 1000, kUnder10000, kNextUnit, "цени от 1000{} нагоре"},
+};
+
 constexpr Level kYoungestLevels[] = {
     {1, 1, kTo9, kNext5Or10, "цели суми до 10{}", true},
     {2, 1, kTo19, kNext5Or10To20, "цели суми до 20{}", true},
@@ -65,6 +78,10 @@ std::span<const Level> PictureLevels() {
 }
 
 const Level* FindPictureLevel(int number) { return FindIn(PictureLevels(), number); }
+
+std::span<const Level> ConversionLevels() { return kConversionLevels; }
+
+const Level* FindConversionLevel(int number) { return FindIn(kConversionLevels, number); }
 
 std::string LevelText(const Level& level, std::string_view unit) {
   std::string text = "Ниво " + std::to_string(level.number) + ": " + level.description;

@@ -47,6 +47,11 @@ const Level* FindLevel(int number);
 std::span<const Level> PictureLevels();
 const Level* FindPictureLevel(int number);
 
+// The levels of leva into euro: prices under 10, 100, 500 and 1000 leva,
+// and in the thousands.
+std::span<const Level> ConversionLevels();
+const Level* FindConversionLevel(int number);
+
 // "Ниво 2: ресто под 10 лв.": the level in words, in `unit`.
 std::string LevelText(const Level& level, std::string_view unit);
 

@@ -9,6 +9,7 @@ constexpr TaskKindName kNames[] = {
     {TaskKind::kPurchases, "purchases", "с числа"},
     {TaskKind::kPictures, "pictures", "с картинки"},
     {TaskKind::kInformatics, "informatics", "информатика"},
+    {TaskKind::kConversion, "conversion", "лева в евро"},
 };
 
 template <auto member>

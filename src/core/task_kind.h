@@ -2,7 +2,7 @@
 // purchases typed as numbers, where the pupil hands back change; the same
 // with pictures of the coins and banknotes, for the youngest; and coin
 // systems, where the pupil pays an amount with the fewest coins or judges
-// greedy.
+// greedy; and prices in leva the pupil converts into euro.
 #ifndef RESTOMER_CORE_TASK_KIND_H_
 #define RESTOMER_CORE_TASK_KIND_H_
 
@@ -12,7 +12,7 @@
 
 namespace restomer {
 
-enum class TaskKind { kPurchases, kPictures, kInformatics };
+enum class TaskKind { kPurchases, kPictures, kInformatics, kConversion };
 
 // How each kind is named: in a lesson file ("pictures"), and to the
 // teacher, in the results and in the overview ("с картинки").

@@ -174,6 +174,13 @@ const std::vector<OptionRow> kOptionRows = {
            "на тезгяха; с --worksheet — работен лист с картинки.");
      },
      std::nullopt, kTaskModes, setNothing},
+    {"conversion", nullptr,
+     [] {
+       return QStringLiteral(
+           "Лева в евро: ученикът пише цена в лева в евро по курса 1,95583, закръглена до "
+           "евроцента; с --worksheet — работен лист.");
+     },
+     std::nullopt, kTaskModes, setNothing},
     {"teacher",
      nullptr,
      [] {
@@ -202,14 +209,16 @@ const std::vector<OptionRow> kOptionRows = {
        const int youngest = pictures - HighestLevel();
        return QStringLiteral(
                   "Трудност на задачите, от %1 до %2 (по подразбиране %3). %4 С --pictures — от "
-                  "1 до %5: %6 Нива %7 до %5: нивата от 1 до %2.")
+                  "1 до %5: %6 Нива %7 до %5: нивата от 1 до %2. С --conversion — от 1 до %8: %9")
            .arg(LowestLevel())
            .arg(HighestLevel())
            .arg(kDefaultLevel)
            .arg(levelDescriptions(TaskKind::kPurchases, Levels().size()))
            .arg(pictures)
            .arg(levelDescriptions(TaskKind::kPictures, static_cast<std::size_t>(youngest)))
-           .arg(youngest + 1);
+           .arg(youngest + 1)
+           .arg(ConversionLevels().size())
+           .arg(levelDescriptions(TaskKind::kConversion, ConversionLevels().size()));
      },
      std::nullopt, kTaskModes,
      [](const QString& value, CommandLine& commandLine) {
@@ -480,22 +489,27 @@ void decideLessonMode(const OptionParser& options, CommandLine& commandLine) {
   const bool teacher = options.isSet("teacher");
   const bool informatics = options.isSet("informatics");
   const bool pictures = options.isSet("pictures");
+  const bool conversion = options.isSet("conversion");
   // Informatics with practice's own options is informatics practice.
   const bool informaticsTasks =
       informatics && !worksheet &&
       std::any_of(std::begin(kPracticeOptions), std::end(kPracticeOptions),
                   [&options](const char* name) { return options.isSet(name); });
-  const bool practice =
-      options.isSet("practice") || informaticsTasks ||
-      ((pictures || !commandLine.lessonFile.isEmpty()) && !worksheet && !teacher && !informatics);
+  const bool practice = options.isSet("practice") || informaticsTasks ||
+                        ((pictures || conversion || !commandLine.lessonFile.isEmpty()) &&
+                         !worksheet && !teacher && !informatics);
   if (practice && worksheet) {
     commandLine.error = QStringLiteral("--worksheet и --practice не вървят заедно.");
   } else if (teacher && (practice || worksheet)) {
     commandLine.error = QStringLiteral("--teacher не върви с --practice и --worksheet.");
   } else if (informatics && teacher) {
     commandLine.error = QStringLiteral("--informatics не върви с --teacher.");
-  } else if (informatics && pictures) {
-    commandLine.error = QStringLiteral("--informatics не върви с --pictures.");
+  } else if (informatics && (pictures || conversion)) {
+    commandLine.error =
+        QStringLiteral("--informatics не върви с --%1.")
+            .arg(pictures ? QStringLiteral("pictures") : QStringLiteral("conversion"));
+  } else if (pictures && conversion) {
+    commandLine.error = QStringLiteral("--pictures не върви с --conversion.");
   }
   commandLine.mode = worksheet     ? Mode::kWorksheet
                      : teacher     ? Mode::kTeacher
@@ -542,6 +556,7 @@ QString readLesson(const OptionParser& options, CommandLine& commandLine) {
   }
   if (options.isSet("informatics")) commandLine.lesson.kind = TaskKind::kInformatics;
   if (options.isSet("pictures")) commandLine.lesson.kind = TaskKind::kPictures;
+  if (options.isSet("conversion")) commandLine.lesson.kind = TaskKind::kConversion;
   for (const OptionRow& row : kOptionRows) {
     if (!options.isSet(row)) continue;
     if (QString error = row.set(options.value(row), commandLine); !error.isEmpty()) return error;

@@ -1,5 +1,6 @@
 #include "print/lesson_worksheet.h"
 
+#include "print/conversion_worksheet.h"
 #include "print/informatics_worksheet.h"
 #include "print/picture_worksheet.h"
 #include "print/worksheet.h"
@@ -12,6 +13,8 @@ QString writeLessonWorksheet(const QString& path, const Lesson& lesson) {
       return writeInformaticsWorksheet(path, informaticsSheetOptionsOf(lesson));
     case TaskKind::kPictures:
       return writePictureWorksheet(path, pictureSheetOptionsOf(lesson));
+    case TaskKind::kConversion:
+      return writeConversionWorksheet(path, conversionSheetOptionsOf(lesson));
     case TaskKind::kPurchases:
       break;
   }

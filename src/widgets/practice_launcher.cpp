@@ -9,6 +9,7 @@
 #include "core/results_row.h"
 #include "io/regional_settings.h"
 #include "io/user_account.h"
+#include "widgets/conversion_practice_window.h"
 #include "widgets/demonstration_window.h"
 #include "widgets/informatics_practice_window.h"
 #include "widgets/picture_practice_window.h"
@@ -52,6 +53,8 @@ PracticeWindow windowFor(const Lesson& lesson, std::uint64_t seed) {
       return windowOfKind<InformaticsPracticeWindow>(lesson, seed);
     case TaskKind::kPictures:
       return windowOfKind<PicturePracticeWindow>(lesson, seed);
+    case TaskKind::kConversion:
+      return windowOfKind<ConversionPracticeWindow>(lesson, seed);
     case TaskKind::kPurchases:
       break;
   }
@@ -69,11 +72,14 @@ QWidget* openPractice(const Lesson& lesson, bool writeResults, QString& error,
     name = asked->toStdString();
   }
   const std::uint64_t seed = lesson.seed.value_or(NewSeed());
-  const bool informatics = lesson.kind == TaskKind::kInformatics;
+  // The currency of the answers: none for coin systems, the euro for prices
+  // converted into it.
+  const Currency* currency = lesson.kind == TaskKind::kInformatics  ? nullptr
+                             : lesson.kind == TaskKind::kConversion ? &kEuro
+                                                                    : lesson.currency;
   PracticeWindow practice = windowFor(lesson, seed);
   if (writeResults && !lesson.results.empty()) {
-    ResultsContext context(loginName(), name, informatics ? nullptr : lesson.currency, lesson.level,
-                           seed);
+    ResultsContext context(loginName(), name, currency, lesson.level, seed);
     context.lesson = lesson.title;
     error = practice.writeResultsTo(QString::fromStdString(lesson.results), std::move(context));
     if (!error.isEmpty()) return nullptr;

@@ -248,6 +248,10 @@ void TeacherWindow::enableKindSettings() {
     setting->setEnabled(pictures);
     if (QWidget* label = form_->labelForField(setting)) label->setEnabled(pictures);
   }
+  // Prices are converted from leva into euro whatever the currency chosen.
+  const bool ownCurrency = kind() != TaskKind::kConversion;
+  currency_->setEnabled(ownCurrency);
+  if (QWidget* label = form_->labelForField(currency_)) label->setEnabled(ownCurrency);
 }
 
 void TeacherWindow::drawNewSeed() { seed_->setText(QString::number(NewSeed())); }
