@@ -14,6 +14,7 @@
 #include "core/conversions.h"
 #include "core/count_up.h"
 #include "core/currency.h"
+#include "core/euro_changeover.h"
 #include "core/informatics_tasks.h"
 
 namespace restomer {
@@ -168,6 +169,10 @@ TEST(CoinSystem, TheLevAndTheEuroAsTheWindowCountsThem) {
     }
     EXPECT_EQ(system->coins, captions);
   }
+  // And the euro where cash totals are rounded to 5 cents.
+  EXPECT_TRUE(std::any_of(named.begin(), named.end(), [](const NamedCoins& system) {
+    return system.coins == TillOf(kEuro, CashRounding::kCommon);
+  }));
   const RegionalSettings bulgarian{","};
   EXPECT_EQ(CountUpFromZero(*Greedy(named[0].coins, 72), named[0].unit, bulgarian),
             (std::vector<std::string>{

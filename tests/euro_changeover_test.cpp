@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/coin_system.h"
+
 namespace restomer {
 namespace {
 
@@ -56,6 +58,31 @@ TEST(EuroChangeover, CashTotalsRoundedByEachRule) {
   }
   // The change is counted from the rounded total: 20 € for 12,33 €.
   EXPECT_EQ(2000 - RoundCashTotal(1233, CashRounding::kCommon), 765);
+}
+
+// Each country is found by its key and states its own rule; the till of a
+// rounding country has no 1- or 2-cent coin, and greedy still pays every
+// amount it can pay with the fewest, while 3 cents cannot be paid at all.
+TEST(EuroChangeover, CountriesAndTheirTill) {
+  ASSERT_EQ(CashRoundingCountries().size(), 8u);
+  for (const CashRoundingCountry& country : CashRoundingCountries()) {
+    EXPECT_EQ(FindCashRoundingCountry(country.key), &country);
+    const std::string rule = CashRoundingRule(country);
+    EXPECT_EQ(rule.find(country.name), 0u) << rule;
+    EXPECT_NE(rule.find(country.since), std::string::npos) << rule;
+    EXPECT_EQ(rule.find("1, 2, 3 или 4 цента") != std::string::npos,
+              country.rounding == CashRounding::kSlovakia)
+        << rule;
+  }
+  EXPECT_EQ(FindCashRoundingCountry("bulgaria"), nullptr) << "Bulgaria keeps every cent";
+  EXPECT_EQ(TillOf(kEuro, CashRounding::kNone), DenominationsOf(kEuro));
+  const std::vector<std::int64_t> till = TillOf(kEuro, CashRounding::kSlovakia);
+  EXPECT_EQ(till.back(), 5);
+  EXPECT_EQ(till.size(), DenominationsOf(kEuro).size() - 2);
+  const GreedyVerdict verdict = JudgeGreedy(till);
+  EXPECT_FALSE(verdict.counterexample);
+  EXPECT_FALSE(Greedy(till, 3));
+  EXPECT_FALSE(FewestUpTo(till, 3).PaymentOf(3));
 }
 
 }  // namespace

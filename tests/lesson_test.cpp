@@ -92,6 +92,19 @@ TEST(LessonFile, ReadsEachKeyAndRefusesWhatIsWrong) {
        ""},
       {"[Lesson]\nKind=pictures\nCoins=1 3\n", {}, "урок с монети (Coins=) е по информатика."},
       {"[Lesson]\nKind=informatics\nLevel=8\n", {}, "Level=8 — трябва да е цяло число от 1 до 5."},
+      {"[Lesson]\nCurrency=euro\nKind=pictures\nCashRounding=slovakia\nDualPrices=true\n",
+       lesson([](Lesson& l) {
+         l.currency = &kEuro, l.kind = TaskKind::kPictures, l.dual_prices = true;
+         l.cash_rounding = FindCashRoundingCountry("slovakia");
+       }),
+       ""},
+      {"[Lesson]\nCurrency=euro\nKind=pictures\nCashRounding=none\n",
+       lesson([](Lesson& l) { l.currency = &kEuro, l.kind = TaskKind::kPictures; }), ""},
+      {"[Lesson]\nKind=pictures\nCashRounding=finland\n",
+       {},
+       "CashRounding=finland — до 5 цента се закръглява само в упражнението с картинки в евро."},
+      {"[Lesson]\nCurrency=euro\nCashRounding=finland\n", {}, "само в упражнението с картинки"},
+      {"[Lesson]\nCashRounding=bulgaria\n", {}, "закръглянето може да бъде none, finland,"},
       {"[Lesson]\nKind=conversion\nLevel=5\n",
        lesson([](Lesson& l) { l.kind = TaskKind::kConversion, l.level = 5; }), ""},
       {"[Lesson]\nKind=conversion\nLevel=6\n", {}, "Level=6 — трябва да е цяло число от 1 до 5."},
@@ -195,6 +208,8 @@ TEST(LessonFile, SavedByTheTeacherOpensAsTheOptionsWould) {
   lesson.level = 7;
   lesson.fewest_pieces = false;
   lesson.read_aloud = true;
+  lesson.dual_prices = true;
+  lesson.cash_rounding = FindCashRoundingCountry("estonia");
   teacher.setLesson(lesson);
   ASSERT_TRUE(teacher.lesson() == lesson);
   ASSERT_EQ(teacher.saveLesson(path).toStdString(), "");

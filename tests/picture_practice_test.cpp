@@ -81,23 +81,40 @@ TEST(PicturePractice, YoungestLevelsComeFirstAndTheRestAreThePurchases) {
   EXPECT_EQ(PictureLevels().size(), 8u);
 }
 
-TEST(PicturePractice, CountsUpFromThePriceSmallestFirst) {
-  PicturePractice practice(3, *FindPictureLevel(6), kEuro, true, 0);
-  const std::vector<CountUpStep> steps = practice.CountUp();
-  ASSERT_FALSE(steps.empty());
-  EXPECT_EQ(steps.front().sum, practice.task().purchase.price);
-  for (std::size_t i = 1; i < steps.size(); ++i) {
-    EXPECT_LT(steps[i - 1].value, steps[i].value);
-    EXPECT_EQ(steps[i].sum, steps[i - 1].sum + steps[i - 1].count * steps[i - 1].value);
+// From the price, or where the lesson rounds cash totals from the rounded
+// total, with no coin below 5 cents in the till then.
+TEST(PicturePractice, CountsUpFromTheCashTotalSmallestFirst) {
+  for (CashRounding rounding :
+       {CashRounding::kNone, CashRounding::kCommon, CashRounding::kSlovakia}) {
+    SCOPED_TRACE(static_cast<int>(rounding));
+    PicturePractice practice(3, *FindPictureLevel(6), kEuro, true, 0, rounding);
+    EXPECT_EQ(practice.Till().back(), rounding == CashRounding::kNone ? 1 : 5);
+    for (int task = 0; task < 300; ++task, practice.NextTask()) {
+      const PracticeTask& purchase = practice.task().purchase;
+      const std::int64_t total = RoundCashTotal(purchase.price, rounding);
+      ASSERT_EQ(practice.change(), purchase.paid - total);
+      const std::vector<CountUpStep> steps = practice.CountUp();
+      if (steps.empty()) {
+        ASSERT_EQ(total, purchase.paid) << "no change, nothing to count";
+        continue;
+      }
+      ASSERT_EQ(steps.front().sum, total);
+      for (std::size_t i = 1; i < steps.size(); ++i) {
+        ASSERT_LT(steps[i - 1].value, steps[i].value);
+        ASSERT_EQ(steps[i].sum, steps[i - 1].sum + steps[i - 1].count * steps[i - 1].value);
+      }
+      ASSERT_EQ(steps.back().sum + steps.back().count * steps.back().value, purchase.paid);
+      ASSERT_GE(steps.front().value, practice.Till().back()) << "only pieces of the till";
+    }
   }
-  EXPECT_EQ(steps.back().sum + steps.back().count * steps.back().value,
-            practice.task().purchase.paid);
 }
 
 TEST(PictureWording, PiecesAndStoriesInWords) {
   const RegionalSettings bulgarian{",", "\u00a0", 3, "-", true};
   const PictureWording euro(kEuro, bulgarian), lev(kLev, bulgarian);
   EXPECT_EQ(euro.PieceName(50), "монета 50 евроцента");
+  EXPECT_EQ(euro.CashTotal(7162, 7165),
+            "В брой се плащат 71,65 €: 71,62 €, закръглени до 5 цента.");
   EXPECT_EQ(euro.PieceName(1), "монета 1 евроцент");
   EXPECT_EQ(euro.PieceName(100), "монета 1 евро");
   EXPECT_EQ(euro.PieceName(50000), "банкнота 500 евро");

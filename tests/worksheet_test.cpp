@@ -192,56 +192,71 @@ TEST(Worksheet, InformaticsTasksAndTheirKey) {
 
 // The sheet with pictures under the Bulgarian settings: each task's story
 // in order with its amounts as a Bulgarian reads them, then the key with
-// every step of each count-up; the head and number on every page.
+// every step of each count-up; the head and number on every page. Where
+// the lesson rounds cash totals, the rule is stated and each count-up
+// starts from the rounded total with a line that says so.
 TEST(Worksheet, PictureTasksAndTheirKey) {
 #ifdef Q_OS_WIN
   GTEST_SKIP() << "the sheet is read back with poppler's tools, which run on Linux";
 #endif
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("картинки.pdf"));
-  PictureSheetOptions options;
-  options.currency = &kEuro;
-  options.level = FindPictureLevel(6);
-  options.tasks = 7;
-  options.seed = 2026;
-  options.settings = {",", "\u00a0", 3, "-", true};
-  options.date = QDate(2026, 12, 11);
-  ASSERT_NO_FATAL_FAILURE(
-      writeUnderBulgarianNumbers([&] { return writePictureWorksheet(path, options); }));
+  for (const CashRoundingCountry* country :
+       {static_cast<const CashRoundingCountry*>(nullptr), FindCashRoundingCountry("slovakia")}) {
+    SCOPED_TRACE(country != nullptr ? country->key : "every cent");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("картинки.pdf"));
+    PictureSheetOptions options;
+    options.currency = &kEuro;
+    options.level = FindPictureLevel(6);
+    options.tasks = 7;
+    options.seed = 2026;
+    options.settings = {",", "\u00a0", 3, "-", true};
+    options.date = QDate(2026, 12, 11);
+    options.cash_rounding = country;
+    ASSERT_NO_FATAL_FAILURE(
+        writeUnderBulgarianNumbers([&] { return writePictureWorksheet(path, options); }));
 
-  const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-  // pdftotext leaves the spaces out of some short lines: compared without.
-  static const QRegularExpression kBlanks(QStringLiteral("[\\s\u00a0]"));
-  const QString squeezed = QString(text).remove(kBlanks);
-  InOrder inOrder{squeezed};
-  const auto expectNext = [&inOrder](const std::string& line) {
-    inOrder(QString::fromStdString(line).remove(kBlanks).toStdString());
-  };
-  const PictureWording wording(kEuro, options.settings);
-  PictureTasks drawn(2026, *options.level, kEuro);
-  for (int k = 1; k <= options.tasks; ++k) {
-    expectNext(std::to_string(k) + ". " + wording.Story(drawn.Next()));
-  }
-  expectNext("ключ");
-  PictureTasks again(2026, *options.level, kEuro);
-  for (int k = 1; k <= options.tasks; ++k) {
-    const PictureTask task = again.Next();
-    expectNext(std::to_string(k) + ". " + wording.Story(task));
-    const Payment fewest =
-        *Greedy(DenominationsOf(kEuro), task.purchase.paid - task.purchase.price);
-    for (const CountUpStep& step : CountUpOf(fewest, task.purchase.price)) {
-      expectNext(wording.StepLine(step));
+    const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    // pdftotext leaves the spaces out of some short lines: compared without.
+    static const QRegularExpression kBlanks(QStringLiteral("[\\s\u00a0]"));
+    const QString squeezed = QString(text).remove(kBlanks);
+    InOrder inOrder{squeezed};
+    const auto expectNext = [&inOrder](const std::string& line) {
+      inOrder(QString::fromStdString(line).remove(kBlanks).toStdString());
+    };
+    const CashRounding rounding = country != nullptr ? country->rounding : CashRounding::kNone;
+    if (country != nullptr) expectNext(CashRoundingRule(*country));
+    const PictureWording wording(kEuro, options.settings);
+    PictureTasks drawn(2026, *options.level, kEuro);
+    for (int k = 1; k <= options.tasks; ++k) {
+      expectNext(std::to_string(k) + ". " + wording.Story(drawn.Next()));
     }
-  }
-  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\d,\\d\\d €"))))
-      << "amounts in the Bulgarian notation";
-  const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
-  ASSERT_GE(pages.size(), 3);
-  for (qsizetype k = 0; k < pages.size(); ++k) {
-    for (const QString& head :
-         {QStringLiteral("Restomer — "), QStringLiteral("Начално число: 2026."),
-          QStringLiteral("стр. %1 от %2").arg(k + 1).arg(pages.size())}) {
-      EXPECT_TRUE(pages[k].contains(head)) << "page " << k + 1 << ": " << head.toStdString();
+    expectNext("ключ");
+    PictureTasks again(2026, *options.level, kEuro);
+    int rounded = 0;
+    for (int k = 1; k <= options.tasks; ++k) {
+      const PictureTask task = again.Next();
+      const std::int64_t price = task.purchase.price;
+      const std::int64_t total = RoundCashTotal(price, rounding);
+      expectNext(std::to_string(k) + ". " + wording.Story(task));
+      if (total != price) {
+        ++rounded;
+        expectNext(wording.CashTotal(price, total));
+        expectNext(wording.CountUpFrom(price, total));
+      }
+      const Payment fewest = *Greedy(TillOf(kEuro, rounding), task.purchase.paid - total);
+      for (const CountUpStep& step : CountUpOf(fewest, total)) expectNext(wording.StepLine(step));
+    }
+    EXPECT_EQ(rounded > 0, country != nullptr) << "a seed with totals to round";
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\d,\\d\\d €"))))
+        << "amounts in the Bulgarian notation";
+    const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 3);
+    for (qsizetype k = 0; k < pages.size(); ++k) {
+      for (const QString& head :
+           {QStringLiteral("Restomer — "), QStringLiteral("Начално число: 2026."),
+            QStringLiteral("стр. %1 от %2").arg(k + 1).arg(pages.size())}) {
+        EXPECT_TRUE(pages[k].contains(head)) << "page " << k + 1 << ": " << head.toStdString();
+      }
     }
   }
 }

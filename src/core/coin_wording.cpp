@@ -4,6 +4,7 @@
 
 #include "core/count_up.h"
 #include "core/currency.h"
+#include "core/euro_changeover.h"
 
 namespace restomer {
 namespace {
@@ -58,6 +59,10 @@ const std::vector<NamedCoins>& NamedCoinSystems() {
   static const std::vector<NamedCoins> systems = {
       {"лев", DenominationsOf(kLev), {true, kLev.unit, "стотинки"}},
       {"евро", DenominationsOf(kEuro), {true, kEuro.unit, "евроцентове"}},
+      // Where cash totals are rounded to 5 cents.
+      {"евро без 1 и 2 цента",
+       TillOf(kEuro, CashRounding::kCommon),
+       {true, kEuro.unit, "евроцентове"}},
       {"старите британски пенита", {60, 48, 24, 12, 6, 2, 1}, {false, "", "пенита"}},
       {"американски центове", {25, 10, 5, 1}, {false, "", "центове"}},
       {"1, 3, 4", {4, 3, 1}, {}},

@@ -30,7 +30,8 @@ struct NamedCoins {
   Coins coins;
   CoinUnit unit;
 };
-// The lev and the euro, the old British pence, US cents, and two systems
+// The lev and the euro (and the euro without 1 and 2 cents, as where cash
+// totals are rounded to 5 cents), the old British pence, US cents, and two systems
 // where greedy fails early (1 3 4, 1 5 12).
 const std::vector<NamedCoins>& NamedCoinSystems();
 

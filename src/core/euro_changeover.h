@@ -6,6 +6,12 @@
 #define RESTOMER_CORE_EURO_CHANGEOVER_H_
 
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/currency.h"
 
 namespace restomer {
 
@@ -25,6 +31,25 @@ enum class CashRounding { kNone, kCommon, kSlovakia };
 
 // The cash total of `cents` (not negative) under the rule.
 std::int64_t RoundCashTotal(std::int64_t cents, CashRounding rounding);
+
+// A euro country that rounds cash totals to 5 cents, as a lesson names it:
+// its key in a lesson file ("finland"), its name, its rule, and since when.
+struct CashRoundingCountry {
+  std::string_view key;
+  std::string_view name;
+  CashRounding rounding;
+  std::string_view since;  // "по закон от 2002 г."
+};
+std::span<const CashRoundingCountry> CashRoundingCountries();
+const CashRoundingCountry* FindCashRoundingCountry(std::string_view key);
+
+// The rule as a lesson and its worksheet state it: the country, since when,
+// and which endings go down and which up.
+std::string CashRoundingRule(const CashRoundingCountry& country);
+
+// The denominations of `currency` a till holds under the rule: no coin
+// below 5 cents where totals are rounded to 5 cents.
+std::vector<std::int64_t> TillOf(const Currency& currency, CashRounding rounding);
 
 }  // namespace restomer
 

@@ -12,6 +12,7 @@
 
 #include "core/coin_system.h"
 #include "core/currency.h"
+#include "core/euro_changeover.h"
 #include "core/task_generator.h"
 #include "core/task_kind.h"
 
@@ -49,8 +50,19 @@ struct Lesson {
   bool fewest_pieces = true;
   bool read_aloud = false;
   bool amounts_in_words = false;
+  // Purchases and pictures: each price shown in both currencies, the other
+  // in brackets, as shops showed them from August 2025 to August 2026.
+  bool dual_prices = false;
+  // Pictures in euro: the country whose rounding of cash totals to 5 cents
+  // the lesson follows; none: every cent counts, as in Bulgaria.
+  const CashRoundingCountry* cash_rounding = nullptr;
   bool operator==(const Lesson&) const = default;
 };
+
+// The lesson's rule for cash totals.
+inline CashRounding CashRoundingOf(const Lesson& lesson) {
+  return lesson.cash_rounding != nullptr ? lesson.cash_rounding->rounding : CashRounding::kNone;
+}
 
 // The lesson a teacher starts from: in euro, Bulgaria's currency since
 // 1 January 2026 (the demonstration alone starts in lev).

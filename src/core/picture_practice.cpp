@@ -34,11 +34,12 @@ std::vector<Piece> PiecesOf(const Payment& payment, const Currency& currency) {
 }
 
 PicturePractice::PicturePractice(std::uint64_t seed, const Level& level, const Currency& currency,
-                                 bool fewest, int round_size)
+                                 bool fewest, int round_size, CashRounding rounding)
     : tasks_(seed, level, currency),
       level_(level),
       currency_(currency),
       fewest_(fewest),
+      rounding_(rounding),
       round_(round_size) {
   NextTask();
 }
@@ -52,7 +53,9 @@ std::optional<TaskRecord> PicturePractice::NextTask() {
   return skipped;
 }
 
-Payment PicturePractice::Fewest() const { return *Greedy(DenominationsOf(currency_), change()); }
+// A whole amount paid is a multiple of 5 cents, never below the rounded
+// total: every change has its pieces in the till.
+Payment PicturePractice::Fewest() const { return *Greedy(Till(), change()); }
 
 std::optional<PictureCheck> PicturePractice::Check(const Payment& given) {
   if (!round_.MayAnswer()) return std::nullopt;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/count_up.h"
+#include "core/euro_changeover.h"
 #include "core/picture_tasks.h"
 #include "core/practice_round.h"
 #include "core/verdict.h"
@@ -37,8 +38,10 @@ std::vector<Piece> PiecesOf(const Payment& payment, const Currency& currency);
 class PicturePractice {
  public:
   // `fewest`: the pieces must be the fewest, not just make the change.
+  // `rounding`: the cash total is the price rounded so, and the till has
+  // no coin below 5 cents where it rounds.
   PicturePractice(std::uint64_t seed, const Level& level, const Currency& currency, bool fewest,
-                  int round_size);
+                  int round_size, CashRounding rounding = CashRounding::kNone);
 
   // Sets the seed's next task. The task before it, unanswered, is skipped:
   // its record, if there is one; when that skip ends the round, the next
@@ -53,15 +56,20 @@ class PicturePractice {
   std::optional<TaskRecord> Abandon();
 
   const PictureTask& task() const { return task_; }
-  std::int64_t change() const { return task_.purchase.paid - task_.purchase.price; }
+  // The sum to pay in cash: the price, rounded where the lesson rounds.
+  std::int64_t total() const { return RoundCashTotal(task_.purchase.price, rounding_); }
+  std::int64_t change() const { return task_.purchase.paid - total(); }
+  // The pieces the till holds, largest first.
+  std::vector<std::int64_t> Till() const { return TillOf(currency_, rounding_); }
   // The fewest pieces of the change, and the seller's count-up of them from
-  // the price to the sum paid.
+  // the cash total to the sum paid.
   Payment Fewest() const;
-  std::vector<CountUpStep> CountUp() const { return CountUpOf(Fewest(), task_.purchase.price); }
+  std::vector<CountUpStep> CountUp() const { return CountUpOf(Fewest(), total()); }
 
   const Level& level() const { return level_; }
   const Currency& currency() const { return currency_; }
   bool fewest() const { return fewest_; }
+  CashRounding rounding() const { return rounding_; }
   int task_number() const { return round_.task_number(); }
   const PracticeRound& round() const { return round_.round(); }
 
@@ -72,6 +80,7 @@ class PicturePractice {
   const Level& level_;
   const Currency& currency_;
   bool fewest_;
+  CashRounding rounding_;
   NumberedRound round_;
   PictureTask task_{};
 };

@@ -23,6 +23,14 @@ std::string PictureWording::Story(const PictureTask& task) const {
                  Amount(task.purchase.price) + " и дава " + Amount(task.purchase.paid));
 }
 
+std::string PictureWording::CashTotal(std::int64_t price, std::int64_t total) const {
+  return "В брой се плащат " + Amount(total) + ": " + Amount(price) + ", закръглени до 5 цента.";
+}
+
+std::string PictureWording::CountUpFrom(std::int64_t price, std::int64_t total) const {
+  return "Броим от закръглената сума " + Amount(total) + ", не от " + Amount(price) + ".";
+}
+
 std::string PictureWording::StoryInWords(const PictureTask& task) const {
   return "Клиентът купува " + std::string(task.item->name) + " за " +
          AmountInWords(task.purchase.price, currency_) + " и дава " +

@@ -21,6 +21,11 @@ class PictureWording {
   std::string Amount(std::int64_t hundredths) const;
   // "Клиентът купува ябълка за 2,20 лв. и дава 5 лв."
   std::string Story(const PictureTask& task) const;
+  // Where cash totals are rounded to 5 cents: "В брой се плащат 2,25 €:
+  // 2,23 €, закръглени до 5 цента." and the count-up's first line,
+  // "Броим от закръглената сума 2,25 €, не от 2,23 €."
+  std::string CashTotal(std::int64_t price, std::int64_t total) const;
+  std::string CountUpFrom(std::int64_t price, std::int64_t total) const;
   // The story as a voice reads it, amounts in words, with what to do.
   std::string StoryInWords(const PictureTask& task) const;
   // What to do, by the lesson's rule: in the window, and on paper.

@@ -41,16 +41,33 @@ QString kindKeys() {
   return keys.join(QStringLiteral(", ")) + QStringLiteral(" или ") + last;
 }
 
-// The lesson's yes-or-no settings, by their keys.
+// "finland, … или lithuania".
+QString countryKeys() {
+  QStringList keys;
+  for (const CashRoundingCountry& country : CashRoundingCountries()) {
+    keys << QString::fromUtf8(country.key);
+  }
+  const QString last = keys.takeLast();
+  return keys.join(QStringLiteral(", ")) + QStringLiteral(" или ") + last;
+}
+
+bool anyKind(TaskKind) { return true; }
+bool pictures(TaskKind kind) { return kind == TaskKind::kPictures; }
+bool purchases(TaskKind kind) { return kind == TaskKind::kPurchases || pictures(kind); }
+
+// The lesson's yes-or-no settings, by their keys, and the kinds they count
+// for: a file holds them only there.
 struct Switch {
   const char* key;
   bool Lesson::*value;
+  bool (*countsFor)(TaskKind);
 };
 constexpr Switch kSwitches[] = {
-    {"AskName", &Lesson::ask_name},
-    {"FewestPieces", &Lesson::fewest_pieces},
-    {"ReadAloud", &Lesson::read_aloud},
-    {"AmountsInWords", &Lesson::amounts_in_words},
+    {"AskName", &Lesson::ask_name, anyKind},
+    {"FewestPieces", &Lesson::fewest_pieces, pictures},
+    {"ReadAloud", &Lesson::read_aloud, pictures},
+    {"AmountsInWords", &Lesson::amounts_in_words, pictures},
+    {"DualPrices", &Lesson::dual_prices, purchases},
 };
 
 bool* switchOf(const QString& key, Lesson& lesson) {
@@ -103,6 +120,11 @@ QString readKey(const QString& key, const QString& value, const QString& folder,
     const std::optional<TaskKind> kind = TaskKindOfKey(text);
     if (!kind) return QStringLiteral("видът може да бъде %1").arg(kindKeys());
     lesson.kind = *kind;
+  } else if (key == QLatin1String("CashRounding")) {
+    lesson.cash_rounding = FindCashRoundingCountry(text);
+    if (lesson.cash_rounding == nullptr && text != "none") {
+      return QStringLiteral("закръглянето може да бъде none, %1").arg(countryKeys());
+    }
   } else if (const auto switched = switchOf(key, lesson)) {
     const QString answer = value.trimmed().toLower();
     if (answer != QLatin1String("true") && answer != QLatin1String("false")) {
@@ -148,6 +170,13 @@ QString readLessonFile(const QString& path, Lesson& lesson) {
   if (!read.coins.empty() && read.kind != TaskKind::kInformatics) {
     return QStringLiteral("Урокът „%1“: Kind=%2 — урок с монети (Coins=) е по информатика.")
         .arg(shown, QString::fromUtf8(NameOf(read.kind).key));
+  }
+  if (read.cash_rounding != nullptr &&
+      (read.kind != TaskKind::kPictures || read.currency != &kEuro)) {
+    return QStringLiteral(
+               "Урокът „%1“: CashRounding=%2 — до 5 цента се закръглява само в "
+               "упражнението с картинки в евро.")
+        .arg(shown, QString::fromUtf8(read.cash_rounding->key));
   }
   const FieldRange levels = LevelRange(read.kind);
   if (!levels.Holds(static_cast<std::uint64_t>(read.level))) {
@@ -196,10 +225,12 @@ QString writeLessonFile(const QString& path, const Lesson& lesson) {
         const TaskKind kind = lesson.coins.empty() ? lesson.kind : TaskKind::kInformatics;
         settings.setValue(QStringLiteral("Kind"), QString::fromUtf8(NameOf(kind).key));
         for (const Switch& entry : kSwitches) {
-          // The pictures' settings only where they count.
-          if (entry.value == &Lesson::ask_name || kind == TaskKind::kPictures) {
+          if (entry.countsFor(kind))
             settings.setValue(QLatin1String(entry.key), lesson.*entry.value);
-          }
+        }
+        if (lesson.cash_rounding != nullptr && kind == TaskKind::kPictures) {
+          settings.setValue(QStringLiteral("CashRounding"),
+                            QString::fromUtf8(lesson.cash_rounding->key));
         }
         if (!lesson.coins.empty()) {
           settings.setValue(QStringLiteral("Coins"),

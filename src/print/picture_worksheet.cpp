@@ -32,10 +32,10 @@ const QString kTitle = QStringLiteral("Restomer — работен лист с �
 // The pieces a pupil may circle for a change: every denomination up to it,
 // as many as the change could take (the largest up to nine times, the
 // others up to twice, which is as often as the fewest ever takes them).
-std::vector<std::int64_t> pieceChoices(const Currency& currency, std::int64_t change) {
+std::vector<std::int64_t> pieceChoices(const std::vector<std::int64_t>& till, std::int64_t change) {
   std::vector<std::int64_t> pieces;
   bool largest = true;
-  for (std::int64_t value : currency.hundredths) {
+  for (std::int64_t value : till) {
     if (value > change) continue;
     const std::int64_t copies = std::min<std::int64_t>(change / value, largest ? 9 : 2);
     pieces.insert(pieces.end(), copies, value);
@@ -81,6 +81,9 @@ class SheetLayout {
       pages_.text(title, font);
       pages_.text(about, windowFont());
       pages_.text(text(PictureWording::PaperInstruction(options_.fewest)), windowFont());
+      if (options_.cash_rounding != nullptr) {
+        pages_.text(text(CashRoundingRule(*options_.cash_rounding)), windowFont());
+      }
       if (name) pages_.text(QStringLiteral("Име: ______________________________"), windowFont());
       pages_.gap(4);
     };
@@ -89,20 +92,25 @@ class SheetLayout {
   // A task: its picture and story, the pieces to circle, and in the key
   // the fewest circled with the count-up below.
   void task(int number, const PictureTask& task, bool key) {
-    const Payment fewest =
-        *Greedy(DenominationsOf(*options_.currency), task.purchase.paid - task.purchase.price);
-    const std::vector<std::int64_t> choices =
-        pieceChoices(*options_.currency, task.purchase.paid - task.purchase.price);
+    const std::int64_t price = task.purchase.price;
+    const std::int64_t total = RoundCashTotal(price, rounding());
+    const std::vector<std::int64_t> till = TillOf(*options_.currency, rounding());
+    const Payment fewest = *Greedy(till, task.purchase.paid - total);
+    const std::vector<std::int64_t> choices = pieceChoices(till, task.purchase.paid - total);
     const std::vector<bool> marks = key ? circled(choices, fewest) : std::vector<bool>();
+    const auto line = [this](const std::string& said, bool draw) {
+      return pages_.text(text(said), windowFont(), draw, pages_.mm(4));
+    };
     const auto block = [&](bool draw) {
       double height = story(number, task, draw);
+      if (total != price) height += line(wording_.CashTotal(price, total), draw);
       height += pieces(choices, marks, draw);
       if (key) {
-        for (const CountUpStep& step : CountUpOf(fewest, task.purchase.price)) {
-          height += pages_.text(text(wording_.StepLine(step)), windowFont(), draw, pages_.mm(4));
+        if (total != price) height += line(wording_.CountUpFrom(price, total), draw);
+        for (const CountUpStep& step : CountUpOf(fewest, total)) {
+          height += line(wording_.StepLine(step), draw);
         }
-        height += pages_.text(text(ClosingLine(wording_.Amount(task.purchase.paid))), windowFont(),
-                              draw, pages_.mm(4));
+        height += line(ClosingLine(wording_.Amount(task.purchase.paid)), draw);
       }
       return height + pages_.gap(5, draw);
     };
@@ -158,6 +166,11 @@ class SheetLayout {
     painter.restore();
   }
 
+  CashRounding rounding() const {
+    return options_.cash_rounding != nullptr ? options_.cash_rounding->rounding
+                                             : CashRounding::kNone;
+  }
+
   A4Pages& pages_;
   const PictureSheetOptions& options_;
   PictureWording wording_;
@@ -173,6 +186,7 @@ PictureSheetOptions pictureSheetOptionsOf(const Lesson& lesson) {
   options.tasks = lesson.tasks > 0 ? lesson.tasks : kWorksheetTasks;
   options.seed = lesson.seed.value_or(NewSeed());
   options.fewest = lesson.fewest_pieces;
+  options.cash_rounding = lesson.cash_rounding;
   options.settings = regionalSettingsOf(QLocale::system());
   options.date = QDate::currentDate();
   return options;

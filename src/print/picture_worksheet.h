@@ -22,6 +22,9 @@ struct PictureSheetOptions {
   int tasks = kWorksheetTasks;
   std::uint64_t seed = 0;
   bool fewest = true;
+  // The country whose rounding of cash totals the sheet follows; none:
+  // every cent.
+  const CashRoundingCountry* cash_rounding = nullptr;
   RegionalSettings settings;
   QDate date;
 };

@@ -50,11 +50,14 @@ QLabel* largeLabel(double factor) {
 PicturePracticeWindow::PicturePracticeWindow(const Lesson& lesson, std::uint64_t seed,
                                              std::unique_ptr<Voice> voice, QWidget* parent)
     : QWidget(parent),
-      practice_(seed, levelOf(lesson), *lesson.currency, lesson.fewest_pieces, lesson.tasks),
+      practice_(seed, levelOf(lesson), *lesson.currency, lesson.fewest_pieces, lesson.tasks,
+                CashRoundingOf(lesson)),
       wording_(*lesson.currency, regionalSettingsOf(QLocale::system())),
       voice_(std::move(voice)),
       readEachTask_(lesson.read_aloud),
-      showWords_(lesson.amounts_in_words) {
+      showWords_(lesson.amounts_in_words),
+      cashRule_(lesson.cash_rounding != nullptr ? text(CashRoundingRule(*lesson.cash_rounding))
+                                                : QString()) {
   setWindowTitle(QStringLiteral("Restomer — упражнение с картинки"));
   createControls();
   showTask();
@@ -103,6 +106,11 @@ void PicturePracticeWindow::createControls() {
   task_->setFrameShape(QFrame::NoFrame);
   auto* layout = new QVBoxLayout(content);
   layout->addWidget(progress_);
+  if (!cashRule_.isEmpty()) {
+    auto* rule = new QLabel(cashRule_);
+    rule->setWordWrap(true);
+    layout->addWidget(rule);
+  }
   layout->addWidget(createStory());
   layout->addWidget(counterLabel);
   layout->addWidget(counter_);
@@ -164,7 +172,7 @@ QWidget* PicturePracticeWindow::createTill() {
   // Rows of at most four banknotes, so that the till fits a small screen.
   std::vector<QHBoxLayout*> rows = {new QHBoxLayout};
   int notes = 0;
-  const std::span<const std::int64_t> values = practice_.currency().hundredths;
+  const std::vector<std::int64_t> values = practice_.Till();
   for (auto value = values.rbegin(); value != values.rend(); ++value) {
     PieceButton* piece = newPiece(*value);
     connect(piece, &PieceButton::clicked, this, [this, value = *value] { give(value); });
@@ -234,8 +242,11 @@ void PicturePracticeWindow::showTask() {
   painter.end();
   item_->setPixmap(picture);
   item_->setAccessibleName(text(std::string(task.item->name)));
-  story_->setText(text(wording_.Story(task)) + QLatin1Char('\n') +
-                  text(PictureWording::Instruction(practice_.fewest())));
+  QString story = text(wording_.Story(task)) + QLatin1Char('\n');
+  if (practice_.total() != task.purchase.price) {
+    story += text(wording_.CashTotal(task.purchase.price, practice_.total())) + QLatin1Char('\n');
+  }
+  story_->setText(story + text(PictureWording::Instruction(practice_.fewest())));
   words_->setText(text(wording_.StoryInWords(task)));
   std::vector<PieceButton*> handed;
   for (const auto& [value, count] : task.handed.counts) {
@@ -320,6 +331,10 @@ void PicturePracticeWindow::showAnswered(const std::optional<PictureCheck>& chec
   for (QWidget* row : stepRows_) delete row;
   stepRows_.clear();
   if (check && !check->IsRight()) {
+    if (practice_.total() != practice_.task().purchase.price) {
+      stepRows_.push_back(new QLabel(
+          text(wording_.CountUpFrom(practice_.task().purchase.price, practice_.total()))));
+    }
     for (const CountUpStep& step : practice_.CountUp()) {
       auto* row = new QWidget;
       auto* pieces = new QHBoxLayout(row);

@@ -89,6 +89,8 @@ class PicturePracticeWindow : public QWidget {
   std::unique_ptr<Voice> voice_;
   bool readEachTask_;
   bool showWords_;
+  // The lesson's rule for cash totals in words; empty where it has none.
+  QString cashRule_;
   // The pieces on the counter: count by value, largest first.
   std::map<std::int64_t, std::int64_t, std::greater<>> given_;
 

@@ -84,6 +84,15 @@ void TeacherWindow::createKindControls() {
   fewest_->addItem(QStringLiteral("само вярна сума"), false);
   readAloud_ = new QCheckBox(QStringLiteral("всяка задача се чете на &глас, щом се появи"));
   amountsInWords_ = new QCheckBox(QStringLiteral("сумите и с &думи под цифрите"));
+  dualPrices_ = new QCheckBox(
+      QStringLiteral("цените и в другата валута, в с&коби, както в магазините през 2025–2026 г."));
+  cashRounding_ = new QComboBox;
+  cashRounding_->addItem(QStringLiteral("не: всеки цент, както в България"), QString());
+  for (const CashRoundingCountry& country : CashRoundingCountries()) {
+    cashRounding_->addItem(QStringLiteral("%1, %2").arg(QString::fromUtf8(country.name),
+                                                        QString::fromUtf8(country.since)),
+                           QString::fromUtf8(country.key));
+  }
 }
 
 // The lesson's settings, one row each.
@@ -122,6 +131,8 @@ QFormLayout* TeacherWindow::createForm() {
   form->addRow(QStringLiteral("Рестото е вярно &с:"), fewest_);
   form->addRow(QString(), readAloud_);
   form->addRow(QString(), amountsInWords_);
+  form->addRow(QString(), dualPrices_);
+  form->addRow(QStringLiteral("Закръгляне до &5 цента:"), cashRounding_);
   form->addRow(QStringLiteral("&Задачи в кръг:"), tasks_);
   auto* seedLabel = new QLabel(QStringLiteral("Начално &число:"));
   seedLabel->setBuddy(seed_);
@@ -140,6 +151,7 @@ QFormLayout* TeacherWindow::createForm() {
   form->addRow(QStringLiteral("&Питай за името:"), askName_);
   form_ = form;
   connect(kind_, &QComboBox::currentIndexChanged, this, &TeacherWindow::enableKindSettings);
+  connect(currency_, &QComboBox::currentIndexChanged, this, &TeacherWindow::enableKindSettings);
   enableKindSettings();
   return form;
 }
@@ -242,6 +254,12 @@ void TeacherWindow::fillLevels() {
   level_->setCurrentIndex(std::max(0, level_->findData(chosen)));
 }
 
+// Totals are rounded to 5 cents in euro countries, and the till that
+// shows it is the pictures'.
+bool TeacherWindow::roundsCash() const {
+  return kind() == TaskKind::kPictures && Currencies()[currency_->currentIndex()] == &kEuro;
+}
+
 void TeacherWindow::enableKindSettings() {
   const bool pictures = kind() == TaskKind::kPictures;
   for (QWidget* setting : std::initializer_list<QWidget*>{fewest_, readAloud_, amountsInWords_}) {
@@ -252,6 +270,10 @@ void TeacherWindow::enableKindSettings() {
   const bool ownCurrency = kind() != TaskKind::kConversion;
   currency_->setEnabled(ownCurrency);
   if (QWidget* label = form_->labelForField(currency_)) label->setEnabled(ownCurrency);
+  dualPrices_->setEnabled(kind() == TaskKind::kPurchases || pictures);
+  const bool rounds = roundsCash();
+  cashRounding_->setEnabled(rounds);
+  if (QWidget* label = form_->labelForField(cashRounding_)) label->setEnabled(rounds);
 }
 
 void TeacherWindow::drawNewSeed() { seed_->setText(QString::number(NewSeed())); }
@@ -280,6 +302,12 @@ Lesson TeacherWindow::lesson() const {
   lesson.fewest_pieces = fewest_->currentData().toBool();
   lesson.read_aloud = readAloud_->isChecked();
   lesson.amounts_in_words = amountsInWords_->isChecked();
+  lesson.dual_prices = dualPrices_->isChecked();
+  // The rounding stays where the lesson can round: pictures in euro.
+  if (roundsCash()) {
+    lesson.cash_rounding =
+        FindCashRoundingCountry(cashRounding_->currentData().toString().toStdString());
+  }
   return lesson;
 }
 
@@ -292,6 +320,11 @@ void TeacherWindow::setLesson(const Lesson& lesson, const QString& file) {
   fewest_->setCurrentIndex(fewest_->findData(lesson.fewest_pieces));
   readAloud_->setChecked(lesson.read_aloud);
   amountsInWords_->setChecked(lesson.amounts_in_words);
+  dualPrices_->setChecked(lesson.dual_prices);
+  cashRounding_->setCurrentIndex(
+      std::max(0, cashRounding_->findData(lesson.cash_rounding != nullptr
+                                              ? QString::fromUtf8(lesson.cash_rounding->key)
+                                              : QString())));
   tasks_->setValue(lesson.tasks);
   differentTasks_->setChecked(!lesson.seed.has_value());
   seed_->setText(lesson.seed ? QString::number(*lesson.seed) : QString());

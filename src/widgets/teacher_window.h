@@ -59,6 +59,7 @@ class TeacherWindow : public QWidget {
   void fillLevels();
   TaskKind kind() const;
   // The settings of practice with pictures, which only it can change.
+  bool roundsCash() const;
   void enableKindSettings();
   void drawNewSeed();
   void chooseResultsFile();
@@ -74,6 +75,8 @@ class TeacherWindow : public QWidget {
   QComboBox* fewest_ = nullptr;
   QCheckBox* readAloud_ = nullptr;
   QCheckBox* amountsInWords_ = nullptr;
+  QCheckBox* dualPrices_ = nullptr;
+  QComboBox* cashRounding_ = nullptr;
   QSpinBox* tasks_ = nullptr;
   QLineEdit* seed_ = nullptr;
   QLabel* seedProblem_ = nullptr;
