@@ -124,6 +124,11 @@ TEST(PictureWording, PiecesAndStoriesInWords) {
   const PictureItem& apple = PictureItems()[0];
   const PictureTask task{{220, 500}, &apple, {}};
   EXPECT_EQ(lev.Story(task), "Клиентът купува ябълка за 2,20 лв. и дава 5 лв.");
+  // As shops showed prices in 2025 and 2026: the other currency in brackets.
+  EXPECT_EQ(PictureWording(kLev, bulgarian, true).Story(task),
+            "Клиентът купува ябълка за 2,20 лв. (1,12 €) и дава 5 лв.");
+  EXPECT_EQ(PictureWording(kEuro, bulgarian, true).Story({{1211, 2000}, &apple, {}}),
+            "Клиентът купува ябълка за 12,11 € (23,69 лв.) и дава 20 €.");
   EXPECT_EQ(lev.StoryInWords(task),
             "Клиентът купува ябълка за два лева и двадесет стотинки и дава пет лева. "
             "Върни рестото.");

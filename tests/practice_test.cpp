@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/amount_text.h"
+#include "core/euro_changeover.h"
 #include "form_test_support.h"
 
 namespace restomer {
@@ -148,6 +149,25 @@ TEST(Practice, ClearSetsTheNextTaskOfTheSeed) {
     EXPECT_EQ(TraceLines(form).front(), "Клиентът купува за " + form.Text3[kPriceBox].Text + unit +
                                             " и дава " + form.Text3[kPaidBox].Text + unit +
                                             (unit.ends_with('.') ? "" : "."));
+  }
+}
+
+// Where the lesson asks, the price in the other currency too, converted at
+// the fixed rate: the lev price into euro, the euro price into leva.
+TEST(Practice, ShowsThePriceInBothCurrenciesWhereTheLessonAsks) {
+  for (const Currency* currency : Currencies()) {
+    PracticeOptions options(42);
+    options.dual_prices = true;
+    Practice practice(options, *currency, {});
+    FormContent form = StartUpContent(*currency);
+    practice.SetNextTask(form);
+    const std::int64_t price = std::llround(ParseAmount(form.Text3[kPriceBox].Text) * 100);
+    const bool euro = currency == &kEuro;
+    const std::string unit(currency->unit), other(euro ? kLev.unit : kEuro.unit);
+    EXPECT_EQ(TraceLines(form).front(),
+              "Клиентът купува за " + form.Text3[kPriceBox].Text + unit + " (" +
+                  AmountText(euro ? EuroToLeva(price) : LevaToEuro(price)) + other + ") и дава " +
+                  form.Text3[kPaidBox].Text + unit + (unit.ends_with('.') ? "" : "."));
   }
 }
 

@@ -19,8 +19,11 @@ std::string PictureWording::Amount(std::int64_t hundredths) const {
 }
 
 std::string PictureWording::Story(const PictureTask& task) const {
-  return Stopped("Клиентът купува " + std::string(task.item->name) + " за " +
-                 Amount(task.purchase.price) + " и дава " + Amount(task.purchase.paid));
+  // In both currencies, the price is as shops showed it, to the hundredth.
+  const std::string price =
+      dual_prices_ ? numbers_.Price(task.purchase.price) : Amount(task.purchase.price);
+  return Stopped("Клиентът купува " + std::string(task.item->name) + " за " + price + " и дава " +
+                 Amount(task.purchase.paid));
 }
 
 std::string PictureWording::CashTotal(std::int64_t price, std::int64_t total) const {

@@ -14,8 +14,10 @@ namespace restomer {
 
 class PictureWording {
  public:
-  PictureWording(const Currency& currency, const RegionalSettings& settings)
-      : currency_(currency), numbers_(currency, settings) {}
+  // `dual_prices`: the price also in the other currency, in brackets.
+  PictureWording(const Currency& currency, const RegionalSettings& settings,
+                 bool dual_prices = false)
+      : currency_(currency), numbers_(currency, settings, dual_prices), dual_prices_(dual_prices) {}
 
   // "2,20 лв.", and a whole amount without its hundredths: "5 лв.".
   std::string Amount(std::int64_t hundredths) const;
@@ -49,6 +51,7 @@ class PictureWording {
 
   const Currency& currency_;
   PracticeWording numbers_;
+  bool dual_prices_;
 };
 
 // Banknotes are the pieces of 5 units and more.

@@ -28,6 +28,8 @@ struct PracticeOptions {
   std::uint64_t seed;
   const Level* level;
   int round_size;
+  // Prices in both currencies, the other in brackets.
+  bool dual_prices = false;
 };
 
 // The practice in one window: the tasks and the score.
@@ -39,7 +41,7 @@ class Practice {
         tasks_(options.seed, *options.level),
         currency_(currency),
         settings_(settings),
-        wording_(currency, settings),
+        wording_(currency, settings, options.dual_prices),
         round_(options.round_size) {}
 
   // Writes the seed's next task: the amounts into the price and paid boxes,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/euro_changeover.h"
 #include "core/form_content.h"
 
 namespace restomer {
@@ -50,6 +51,14 @@ std::string PracticeWording::Amount(std::int64_t hundredths) const {
          std::string(currency_.unit);
 }
 
+std::string PracticeWording::Price(std::int64_t hundredths) const {
+  if (!dual_prices_) return Amount(hundredths);
+  const bool euro = &currency_ == &kEuro;
+  const PracticeWording other(euro ? kLev : kEuro, settings_);
+  return Amount(hundredths) + " (" +
+         other.Amount(euro ? EuroToLeva(hundredths) : LevaToEuro(hundredths)) + ")";
+}
+
 std::string PracticeWording::Denomination(const std::string& caption) const {
   const std::int64_t hundredths = std::llround(ParseAmount(caption) * 100);
   if (hundredths % 100 != 0) return Amount(hundredths);
@@ -74,7 +83,7 @@ std::string PracticeWording::Pieces(const std::vector<Piece>& pieces) const {
 }
 
 std::string PracticeWording::PurchaseSentence(std::int64_t price, std::int64_t paid) const {
-  std::string sentence = "Клиентът купува за " + Amount(price) + " и дава " + Amount(paid);
+  std::string sentence = "Клиентът купува за " + Price(price) + " и дава " + Amount(paid);
   return sentence.ends_with('.') ? sentence : sentence + ".";
 }
 

@@ -19,11 +19,16 @@ namespace restomer {
 
 class PracticeWording {
  public:
-  PracticeWording(const Currency& currency, const RegionalSettings& settings)
-      : currency_(currency), settings_(settings) {}
+  // `dual_prices`: a price is shown in both currencies, the other in
+  // brackets, as shops showed them from August 2025 to August 2026.
+  PracticeWording(const Currency& currency, const RegionalSettings& settings,
+                  bool dual_prices = false)
+      : currency_(currency), settings_(settings), dual_prices_(dual_prices) {}
 
   // "4,82 лв.", "1 000,00 €".
   std::string Amount(std::int64_t hundredths) const;
+  // A price, and in both currencies where prices are: "23,68 лв. (12,11 €)".
+  std::string Price(std::int64_t hundredths) const;
   // A denomination by its caption: "2 лв.", "0,50 лв.".
   std::string Denomination(const std::string& caption) const;
   // "2 лв.; 0,50 лв.", or "без отметки".
@@ -57,6 +62,7 @@ class PracticeWording {
  private:
   const Currency& currency_;
   RegionalSettings settings_;
+  bool dual_prices_;
 };
 
 // "1 задача", "3 задачи".

@@ -59,7 +59,9 @@ std::vector<bool> circled(const std::vector<std::int64_t>& choices, const Paymen
 class SheetLayout {
  public:
   SheetLayout(A4Pages& pages, const PictureSheetOptions& options)
-      : pages_(pages), options_(options), wording_(*options.currency, options.settings) {}
+      : pages_(pages),
+        options_(options),
+        wording_(*options.currency, options.settings, options.dual_prices) {}
 
   void layOut(const std::vector<PictureTask>& tasks) {
     const QString about = QStringLiteral("%1 Начално число: %2. Дата: %3.")
@@ -187,6 +189,7 @@ PictureSheetOptions pictureSheetOptionsOf(const Lesson& lesson) {
   options.seed = lesson.seed.value_or(NewSeed());
   options.fewest = lesson.fewest_pieces;
   options.cash_rounding = lesson.cash_rounding;
+  options.dual_prices = lesson.dual_prices;
   options.settings = regionalSettingsOf(QLocale::system());
   options.date = QDate::currentDate();
   return options;

@@ -25,6 +25,8 @@ struct PictureSheetOptions {
   // The country whose rounding of cash totals the sheet follows; none:
   // every cent.
   const CashRoundingCountry* cash_rounding = nullptr;
+  // Prices also in the other currency, in brackets.
+  bool dual_prices = false;
   RegionalSettings settings;
   QDate date;
 };

@@ -45,7 +45,7 @@ struct SheetTask {
 // cannot disagree.
 std::vector<SheetTask> tasksOf(const WorksheetOptions& options) {
   TaskGenerator generator(options.seed, *options.level);
-  const PracticeWording wording(*options.currency, options.settings);
+  const PracticeWording wording(*options.currency, options.settings, options.dual_prices);
   std::vector<SheetTask> tasks;
   for (int number = 1; number <= options.tasks; ++number) {
     const PracticeTask task = generator.Next();
@@ -208,6 +208,7 @@ WorksheetOptions worksheetOptionsOf(const Lesson& lesson) {
   options.level = FindLevel(lesson.level);
   options.tasks = lesson.tasks > 0 ? lesson.tasks : kWorksheetTasks;
   options.seed = lesson.seed.value_or(NewSeed());
+  options.dual_prices = lesson.dual_prices;
   options.settings = regionalSettingsOf(QLocale::system());
   options.date = QDate::currentDate();
   return options;

@@ -20,6 +20,8 @@ struct WorksheetOptions {
   const Level* level = FindLevel(kDefaultLevel);
   int tasks = kWorksheetTasks;
   std::uint64_t seed = 0;
+  // Prices also in the other currency, in brackets.
+  bool dual_prices = false;
   RegionalSettings settings;
   QDate date;
 };

@@ -52,7 +52,7 @@ PicturePracticeWindow::PicturePracticeWindow(const Lesson& lesson, std::uint64_t
     : QWidget(parent),
       practice_(seed, levelOf(lesson), *lesson.currency, lesson.fewest_pieces, lesson.tasks,
                 CashRoundingOf(lesson)),
-      wording_(*lesson.currency, regionalSettingsOf(QLocale::system())),
+      wording_(*lesson.currency, regionalSettingsOf(QLocale::system()), lesson.dual_prices),
       voice_(std::move(voice)),
       readEachTask_(lesson.read_aloud),
       showWords_(lesson.amounts_in_words),

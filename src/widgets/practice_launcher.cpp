@@ -29,9 +29,9 @@ struct PracticeWindow {
 PracticeWindow purchasesWindow(const Lesson& lesson, std::uint64_t seed) {
   const RegionalSettings settings = regionalSettingsOf(QLocale::system());
   auto window = std::make_unique<DemonstrationWindow>(settings, *lesson.currency);
-  auto* session =
-      new PracticeSession(*window, PracticeOptions(seed, *FindLevel(lesson.level), lesson.tasks),
-                          *lesson.currency, settings);
+  PracticeOptions options(seed, *FindLevel(lesson.level), lesson.tasks);
+  options.dual_prices = lesson.dual_prices;
+  auto* session = new PracticeSession(*window, options, *lesson.currency, settings);
   return {std::move(window), [session](const QString& path, ResultsContext context) {
             return session->writeResultsTo(path, std::move(context));
           }};
