@@ -165,6 +165,7 @@ TEST(CommandLine, EveryOptionInEveryMode) {
       {"coins", {"1 2", "+-----+"}},     {"amount", {"6", "----+++"}},
       {"informatics", {"", "++-+++-"}},  {"per-pupil", {"", "-----+-"}},
       {"pictures", {"", "++++++-"}},     {"conversion", {"", "++++++-"}},
+      {"dual", {"", "++++++-"}},
   };
   const QStringList names = commandLineOptionNames();
   ASSERT_EQ(static_cast<std::size_t>(names.size()), expected.size());

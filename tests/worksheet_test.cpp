@@ -16,6 +16,7 @@
 #include "core/button_actions.h"
 #include "core/coin_wording.h"
 #include "core/count_up.h"
+#include "core/dual_circulation.h"
 #include "core/euro_changeover.h"
 #include "core/informatics_tasks.h"
 #include "core/picture_wording.h"
@@ -23,6 +24,7 @@
 #include "core/typed_amount.h"
 #include "locale_support.h"
 #include "print/conversion_worksheet.h"
+#include "print/dual_circulation_worksheet.h"
 #include "print/informatics_worksheet.h"
 #include "print/picture_worksheet.h"
 
@@ -298,6 +300,39 @@ TEST(Worksheet, ConversionKeyReadsBackAsEachPriceInEuro) {
   }
   EXPECT_EQ(lines, options.tasks);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("„стотинка“"))) << "both words for the cent";
+}
+
+// January 2026 under the Bulgarian settings: the rule on the sheet, and in
+// the key each count-up closes on the sum the customer paid in euro, which
+// reads back as that sum, in the order the sheet sets the tasks.
+TEST(Worksheet, DualCirculationKeyClosesOnThePaymentInEuro) {
+#ifdef Q_OS_WIN
+  GTEST_SKIP() << "the sheet is read back with poppler's tools, which run on Linux";
+#endif
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("двойно обращение.pdf"));
+  DualSheetOptions options;
+  options.level = FindLevel(5);
+  options.tasks = 12;
+  options.seed = 2026;
+  options.settings = {",", "\u00a0", 3, "-", true};
+  options.date = QDate(2026, 12, 11);
+  ASSERT_NO_FATAL_FAILURE(
+      writeUnderBulgarianNumbers([&] { return writeDualWorksheet(path, options); }));
+
+  const QString text = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+  EXPECT_TRUE(text.contains(QStringLiteral("изцяло в евро"))) << "the rule";
+  static const QRegularExpression kClosing(QStringLiteral("^Натрупаната сума е равна на (.+ €)$"),
+                                           QRegularExpression::MultilineOption);
+  DualTasks tasks(2026, *options.level);
+  int closings = 0;
+  for (auto match = kClosing.globalMatch(text); match.hasNext(); ++closings) {
+    const auto paid =
+        ReadTypedAmount(match.next().captured(1).toStdString(), options.settings, " €");
+    ASSERT_TRUE(paid.hundredths);
+    EXPECT_EQ(*paid.hundredths, tasks.Next().PaidInEuro());
+  }
+  EXPECT_EQ(closings, options.tasks);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ FieldRange LevelRange(TaskKind kind) {
     case TaskKind::kConversion:
       return range(ConversionLevels());
     case TaskKind::kPurchases:
+    case TaskKind::kDualCirculation:
       break;
   }
   return range(Levels());
@@ -51,7 +52,9 @@ std::vector<LevelChoice> LevelChoices(TaskKind kind, std::string_view unit) {
                                                                         : Levels();
   for (const Level& level : levels) {
     choices.push_back(
-        {level.number, LevelText(level, kind == TaskKind::kConversion ? kLev.unit : unit)});
+        {level.number, LevelText(level, kind == TaskKind::kConversion        ? kLev.unit
+                                        : kind == TaskKind::kDualCirculation ? kEuro.unit
+                                                                             : unit)});
   }
   return choices;
 }

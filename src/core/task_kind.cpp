@@ -10,6 +10,7 @@ constexpr TaskKindName kNames[] = {
     {TaskKind::kPictures, "pictures", "с картинки"},
     {TaskKind::kInformatics, "informatics", "информатика"},
     {TaskKind::kConversion, "conversion", "лева в евро"},
+    {TaskKind::kDualCirculation, "dual", "двойно обращение"},
 };
 
 template <auto member>

@@ -2,7 +2,8 @@
 // purchases typed as numbers, where the pupil hands back change; the same
 // with pictures of the coins and banknotes, for the youngest; and coin
 // systems, where the pupil pays an amount with the fewest coins or judges
-// greedy; and prices in leva the pupil converts into euro.
+// greedy; prices in leva the pupil converts into euro; and January 2026's
+// purchases paid in leva, whose change comes back wholly in euro.
 #ifndef RESTOMER_CORE_TASK_KIND_H_
 #define RESTOMER_CORE_TASK_KIND_H_
 
@@ -12,7 +13,7 @@
 
 namespace restomer {
 
-enum class TaskKind { kPurchases, kPictures, kInformatics, kConversion };
+enum class TaskKind { kPurchases, kPictures, kInformatics, kConversion, kDualCirculation };
 
 // How each kind is named: in a lesson file ("pictures"), and to the
 // teacher, in the results and in the overview ("с картинки").

@@ -181,6 +181,13 @@ const std::vector<OptionRow> kOptionRows = {
            "евроцента; с --worksheet — работен лист.");
      },
      std::nullopt, kTaskModes, setNothing},
+    {"dual", nullptr,
+     [] {
+       return QStringLiteral(
+           "Двойно обращение, януари 2026 г.: цена в евро, платена в лева или в лева и евро; "
+           "рестото се връща изцяло в евро. С --worksheet — работен лист.");
+     },
+     std::nullopt, kTaskModes, setNothing},
     {"teacher",
      nullptr,
      [] {
@@ -490,26 +497,30 @@ void decideLessonMode(const OptionParser& options, CommandLine& commandLine) {
   const bool informatics = options.isSet("informatics");
   const bool pictures = options.isSet("pictures");
   const bool conversion = options.isSet("conversion");
+  const bool dual = options.isSet("dual");
+  // The kinds of task named by an option: at most one.
+  const int kinds = int{pictures} + int{conversion} + int{dual};
   // Informatics with practice's own options is informatics practice.
   const bool informaticsTasks =
       informatics && !worksheet &&
       std::any_of(std::begin(kPracticeOptions), std::end(kPracticeOptions),
                   [&options](const char* name) { return options.isSet(name); });
-  const bool practice = options.isSet("practice") || informaticsTasks ||
-                        ((pictures || conversion || !commandLine.lessonFile.isEmpty()) &&
-                         !worksheet && !teacher && !informatics);
+  const bool practice =
+      options.isSet("practice") || informaticsTasks ||
+      ((kinds > 0 || !commandLine.lessonFile.isEmpty()) && !worksheet && !teacher && !informatics);
   if (practice && worksheet) {
     commandLine.error = QStringLiteral("--worksheet и --practice не вървят заедно.");
   } else if (teacher && (practice || worksheet)) {
     commandLine.error = QStringLiteral("--teacher не върви с --practice и --worksheet.");
   } else if (informatics && teacher) {
     commandLine.error = QStringLiteral("--informatics не върви с --teacher.");
-  } else if (informatics && (pictures || conversion)) {
-    commandLine.error =
-        QStringLiteral("--informatics не върви с --%1.")
-            .arg(pictures ? QStringLiteral("pictures") : QStringLiteral("conversion"));
-  } else if (pictures && conversion) {
-    commandLine.error = QStringLiteral("--pictures не върви с --conversion.");
+  } else if (informatics && kinds > 0) {
+    commandLine.error = QStringLiteral("--informatics не върви с --%1.")
+                            .arg(pictures     ? QStringLiteral("pictures")
+                                 : conversion ? QStringLiteral("conversion")
+                                              : QStringLiteral("dual"));
+  } else if (kinds > 1) {
+    commandLine.error = QStringLiteral("--pictures, --conversion и --dual не вървят заедно.");
   }
   commandLine.mode = worksheet     ? Mode::kWorksheet
                      : teacher     ? Mode::kTeacher
@@ -557,6 +568,7 @@ QString readLesson(const OptionParser& options, CommandLine& commandLine) {
   if (options.isSet("informatics")) commandLine.lesson.kind = TaskKind::kInformatics;
   if (options.isSet("pictures")) commandLine.lesson.kind = TaskKind::kPictures;
   if (options.isSet("conversion")) commandLine.lesson.kind = TaskKind::kConversion;
+  if (options.isSet("dual")) commandLine.lesson.kind = TaskKind::kDualCirculation;
   for (const OptionRow& row : kOptionRows) {
     if (!options.isSet(row)) continue;
     if (QString error = row.set(options.value(row), commandLine); !error.isEmpty()) return error;

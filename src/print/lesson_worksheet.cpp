@@ -1,6 +1,7 @@
 #include "print/lesson_worksheet.h"
 
 #include "print/conversion_worksheet.h"
+#include "print/dual_circulation_worksheet.h"
 #include "print/informatics_worksheet.h"
 #include "print/picture_worksheet.h"
 #include "print/worksheet.h"
@@ -15,6 +16,8 @@ QString writeLessonWorksheet(const QString& path, const Lesson& lesson) {
       return writePictureWorksheet(path, pictureSheetOptionsOf(lesson));
     case TaskKind::kConversion:
       return writeConversionWorksheet(path, conversionSheetOptionsOf(lesson));
+    case TaskKind::kDualCirculation:
+      return writeDualWorksheet(path, dualSheetOptionsOf(lesson));
     case TaskKind::kPurchases:
       break;
   }

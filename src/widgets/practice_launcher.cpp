@@ -11,6 +11,7 @@
 #include "io/user_account.h"
 #include "widgets/conversion_practice_window.h"
 #include "widgets/demonstration_window.h"
+#include "widgets/dual_circulation_window.h"
 #include "widgets/informatics_practice_window.h"
 #include "widgets/picture_practice_window.h"
 #include "widgets/practice_session.h"
@@ -55,6 +56,8 @@ PracticeWindow windowFor(const Lesson& lesson, std::uint64_t seed) {
       return windowOfKind<PicturePracticeWindow>(lesson, seed);
     case TaskKind::kConversion:
       return windowOfKind<ConversionPracticeWindow>(lesson, seed);
+    case TaskKind::kDualCirculation:
+      return windowOfKind<DualCirculationWindow>(lesson, seed);
     case TaskKind::kPurchases:
       break;
   }
@@ -73,10 +76,12 @@ QWidget* openPractice(const Lesson& lesson, bool writeResults, QString& error,
   }
   const std::uint64_t seed = lesson.seed.value_or(NewSeed());
   // The currency of the answers: none for coin systems, the euro for prices
-  // converted into it.
-  const Currency* currency = lesson.kind == TaskKind::kInformatics  ? nullptr
-                             : lesson.kind == TaskKind::kConversion ? &kEuro
-                                                                    : lesson.currency;
+  // converted into it and for change in January 2026.
+  const bool inEuro =
+      lesson.kind == TaskKind::kConversion || lesson.kind == TaskKind::kDualCirculation;
+  const Currency* currency = lesson.kind == TaskKind::kInformatics ? nullptr
+                             : inEuro                              ? &kEuro
+                                                                   : lesson.currency;
   PracticeWindow practice = windowFor(lesson, seed);
   if (writeResults && !lesson.results.empty()) {
     ResultsContext context(loginName(), name, currency, lesson.level, seed);

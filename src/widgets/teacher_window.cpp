@@ -266,8 +266,9 @@ void TeacherWindow::enableKindSettings() {
     setting->setEnabled(pictures);
     if (QWidget* label = form_->labelForField(setting)) label->setEnabled(pictures);
   }
-  // Prices are converted from leva into euro whatever the currency chosen.
-  const bool ownCurrency = kind() != TaskKind::kConversion;
+  // Prices are converted from leva into euro, and January's change is in
+  // euro, whatever the currency chosen.
+  const bool ownCurrency = kind() != TaskKind::kConversion && kind() != TaskKind::kDualCirculation;
   currency_->setEnabled(ownCurrency);
   if (QWidget* label = form_->labelForField(currency_)) label->setEnabled(ownCurrency);
   dualPrices_->setEnabled(kind() == TaskKind::kPurchases || pictures);

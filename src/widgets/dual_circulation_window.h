@@ -1,0 +1,95 @@
+// January 2026 in a window: a price in euro paid in leva (or leva and
+// euro), and tills of both currencies. The pupil puts the change on the
+// counter by click or key; "Готово" says whether it is the change wholly in
+// euro and, if not, why, with the payment converted and the count-up.
+// The practice launcher opens it.
+#ifndef RESTOMER_WIDGETS_DUAL_CIRCULATION_WINDOW_H_
+#define RESTOMER_WIDGETS_DUAL_CIRCULATION_WINDOW_H_
+
+#include <QWidget>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/dual_circulation.h"
+#include "core/dual_circulation_wording.h"
+#include "core/lesson.h"
+#include "core/results_row.h"
+#include "widgets/practice_results.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+
+namespace restomer {
+
+class PieceButton;
+class PieceTray;
+
+class DualCirculationWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  DualCirculationWindow(const Lesson& lesson, std::uint64_t seed, QWidget* parent = nullptr);
+  ~DualCirculationWindow() override;
+
+  // Writes a row for every task answered or skipped to the results file at
+  // `path`; the reason it cannot, or an empty string.
+  QString writeResultsTo(const QString& path, ResultsContext context);
+
+  const DualCirculationPractice& practice() const { return practice_; }
+  // The till's piece of that currency and value; none where there is none.
+  PieceButton* tillPiece(const Currency& currency, std::int64_t value) const;
+  PieceTray* counter() const { return counter_; }
+  QLabel* story() const { return story_; }
+  QPlainTextEdit* explanation() const { return explanation_; }
+
+  // "Готово" and "Следваща задача".
+  void checkAnswer();
+  void nextTask();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // A piece by its currency and value.
+  using PieceKey = std::pair<const Currency*, std::int64_t>;
+
+  void createControls();
+  void fitScreen(const QWidget* content);
+  QWidget* createTill(const Currency& currency);
+  PieceButton* newPiece(const Currency& currency, std::int64_t value) const;
+  void showTask();
+  void give(const Currency& currency, std::int64_t value);
+  void takeBack(const PieceKey& piece);
+  void showCounter();
+  void showAnswered(const std::optional<DualCheck>& check);
+  void showNotice();
+  DualAnswer answer() const;
+
+  DualCirculationPractice practice_;
+  DualCirculationWording wording_;
+  PracticeResults results_;
+  // The pieces on the counter, euro first, largest first.
+  std::map<PieceKey, int, std::greater<>> given_;
+  std::vector<PieceButton*> till_;
+  bool fitted_ = false;
+  QScrollArea* scroll_ = nullptr;
+  QWidget* content_ = nullptr;
+  QLabel* progress_ = nullptr;
+  QLabel* story_ = nullptr;
+  PieceTray* handed_ = nullptr;
+  PieceTray* counter_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QPlainTextEdit* explanation_ = nullptr;
+  QPushButton* done_ = nullptr;
+  QPushButton* next_ = nullptr;
+  QLabel* notice_ = nullptr;
+};
+
+}  // namespace restomer
+
+#endif  // RESTOMER_WIDGETS_DUAL_CIRCULATION_WINDOW_H_
