@@ -1,6 +1,5 @@
 #include "widgets/conversion_practice_window.h"
 
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +26,7 @@ const Level& levelOf(const Lesson& lesson) {
 
 ConversionPracticeWindow::ConversionPracticeWindow(const Lesson& lesson, std::uint64_t seed,
                                                    QWidget* parent)
-    : QWidget(parent),
+    : KindPracticeWindow(parent),
       practice_(seed, levelOf(lesson), lesson.tasks),
       settings_(regionalSettingsOf(QLocale::system())),
       wording_(settings_) {
@@ -35,7 +34,6 @@ ConversionPracticeWindow::ConversionPracticeWindow(const Lesson& lesson, std::ui
   createControls();
   showTask();
   resize(640, 420);
-  connect(&results_, &PracticeResults::waitingChanged, this, &ConversionPracticeWindow::showNotice);
 }
 
 ConversionPracticeWindow::~ConversionPracticeWindow() = default;
@@ -62,9 +60,6 @@ void ConversionPracticeWindow::createControls() {
   buttons->addWidget(check_);
   buttons->addWidget(next_);
   buttons->addStretch();
-  notice_ = new QLabel;
-  notice_->setWordWrap(true);
-  notice_->hide();
   explanation_ = new QPlainTextEdit;
   explanation_->setReadOnly(true);
   explanation_->setAccessibleName(QStringLiteral("Обяснение"));
@@ -75,24 +70,18 @@ void ConversionPracticeWindow::createControls() {
   layout->addWidget(instruction);
   layout->addLayout(form);
   layout->addLayout(buttons);
-  layout->addWidget(notice_);
+  layout->addWidget(notice());
   layout->addWidget(explanation_);
-}
-
-QString ConversionPracticeWindow::writeResultsTo(const QString& path, ResultsContext context) {
-  context.round_size = practice_.round().round_size();
-  return results_.open(path, std::move(context));
 }
 
 void ConversionPracticeWindow::nextTask() {
   const std::optional<TaskRecord> skipped = practice_.NextTask();
-  if (skipped) results_.append(*skipped);
+  if (skipped) keep(*skipped);
   if (skipped && practice_.round().IsOver()) {
     showAnswered(*skipped);
   } else {
     showTask();
   }
-  showNotice();
 }
 
 void ConversionPracticeWindow::showTask() {
@@ -115,9 +104,8 @@ void ConversionPracticeWindow::checkAnswer() {
   const std::optional<TaskRecord> record =
       practice_.Check(answer_->text().toStdString(), settings_);
   if (!record) return;  // one answer a task
-  results_.append(*record);
+  keep(*record);
   showAnswered(*record);
-  showNotice();
 }
 
 void ConversionPracticeWindow::showAnswered(const TaskRecord& record) {
@@ -130,16 +118,6 @@ void ConversionPracticeWindow::showAnswered(const TaskRecord& record) {
   check_->setEnabled(false);
   next_->setDefault(true);
   next_->setFocus();
-}
-
-void ConversionPracticeWindow::showNotice() {
-  notice_->setText(results_.notice());
-  notice_->setVisible(!notice_->text().isEmpty());
-}
-
-void ConversionPracticeWindow::closeEvent(QCloseEvent* event) {
-  results_.finish(practice_.Abandon());
-  QWidget::closeEvent(event);
 }
 
 }  // namespace restomer

@@ -5,13 +5,11 @@
 #ifndef RESTOMER_WIDGETS_CONVERSION_PRACTICE_WINDOW_H_
 #define RESTOMER_WIDGETS_CONVERSION_PRACTICE_WINDOW_H_
 
-#include <QWidget>
-
 #include "core/conversion_practice.h"
 #include "core/conversion_wording.h"
 #include "core/lesson.h"
 #include "core/results_row.h"
-#include "widgets/practice_results.h"
+#include "widgets/kind_practice_window.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,48 +18,40 @@ class QPushButton;
 
 namespace restomer {
 
-class ConversionPracticeWindow : public QWidget {
+class ConversionPracticeWindow : public KindPracticeWindow {
   Q_OBJECT
 
  public:
   ConversionPracticeWindow(const Lesson& lesson, std::uint64_t seed, QWidget* parent = nullptr);
   ~ConversionPracticeWindow() override;
 
-  // Writes a row for every task answered or skipped to the results file at
-  // `path`; the reason it cannot, or an empty string.
-  QString writeResultsTo(const QString& path, ResultsContext context);
-
   const ConversionTask& task() const { return practice_.task(); }
   QLabel* question() const { return question_; }
   QLineEdit* answer() const { return answer_; }
   QPushButton* checkButton() const { return check_; }
   QPlainTextEdit* explanation() const { return explanation_; }
-  // The line that says results wait; hidden while none do.
-  QLabel* notice() const { return notice_; }
 
   // "Провери" and "Следваща".
   void checkAnswer();
   void nextTask();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  const PracticeRound& round() const override { return practice_.round(); }
+  std::optional<TaskRecord> abandon() override { return practice_.Abandon(); }
 
  private:
   void createControls();
   void showTask();
-  void showNotice();
   void showAnswered(const TaskRecord& record);
 
   ConversionPractice practice_;
   RegionalSettings settings_;
   ConversionWording wording_;
-  PracticeResults results_;
   QLabel* progress_ = nullptr;
   QLabel* question_ = nullptr;
   QLineEdit* answer_ = nullptr;
   QPushButton* check_ = nullptr;
   QPushButton* next_ = nullptr;
-  QLabel* notice_ = nullptr;
   QPlainTextEdit* explanation_ = nullptr;
 };
 

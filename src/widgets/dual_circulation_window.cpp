@@ -1,6 +1,5 @@
 #include "widgets/dual_circulation_window.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -43,13 +42,12 @@ constexpr double kCoinScale = 0.8;
 
 DualCirculationWindow::DualCirculationWindow(const Lesson& lesson, std::uint64_t seed,
                                              QWidget* parent)
-    : QWidget(parent),
+    : KindPracticeWindow(parent),
       practice_(seed, levelOf(lesson), lesson.tasks),
       wording_(regionalSettingsOf(QLocale::system())) {
   setWindowTitle(QStringLiteral("Restomer — двойно обращение: упражнение"));
   createControls();
   showTask();
-  connect(&results_, &PracticeResults::waitingChanged, this, &DualCirculationWindow::showNotice);
 }
 
 DualCirculationWindow::~DualCirculationWindow() = default;
@@ -88,9 +86,6 @@ void DualCirculationWindow::createControls() {
   buttons->addWidget(done_);
   buttons->addWidget(next_);
   buttons->addStretch();
-  notice_ = new QLabel;
-  notice_->setWordWrap(true);
-  notice_->hide();
   content_ = new QWidget;
   QWidget* content = content_;
   auto* layout = new QVBoxLayout(content);
@@ -114,7 +109,7 @@ void DualCirculationWindow::createControls() {
   outer->addWidget(scroll_, 1);
   buttons->setContentsMargins(9, 0, 9, 0);
   outer->addLayout(buttons);
-  outer->addWidget(notice_);
+  outer->addWidget(notice());
   outer->addSpacing(6);
 }
 
@@ -178,11 +173,6 @@ PieceButton* DualCirculationWindow::tillPiece(const Currency& currency, std::int
   return nullptr;
 }
 
-QString DualCirculationWindow::writeResultsTo(const QString& path, ResultsContext context) {
-  context.round_size = practice_.round().round_size();
-  return results_.open(path, std::move(context));
-}
-
 void DualCirculationWindow::showTask() {
   const DualTask& task = practice_.task();
   const Score score = practice_.round().ScoreAt(practice_.task_number());
@@ -243,20 +233,18 @@ DualAnswer DualCirculationWindow::answer() const {
 void DualCirculationWindow::checkAnswer() {
   const std::optional<DualCheck> check = practice_.Check(answer());
   if (!check) return;  // one answer a task
-  results_.append(check->record);
+  keep(check->record);
   showAnswered(check);
-  showNotice();
 }
 
 void DualCirculationWindow::nextTask() {
   const std::optional<TaskRecord> skipped = practice_.NextTask();
-  if (skipped) results_.append(*skipped);
+  if (skipped) keep(*skipped);
   if (skipped && practice_.round().IsOver()) {
     showAnswered(std::nullopt);
   } else {
     showTask();
   }
-  showNotice();
 }
 
 // The verdict and why, the payment in euro and the count-up; the round's
@@ -281,16 +269,6 @@ void DualCirculationWindow::showAnswered(const std::optional<DualCheck>& check) 
   done_->setEnabled(false);
   next_->setDefault(true);
   next_->setFocus();
-}
-
-void DualCirculationWindow::showNotice() {
-  notice_->setText(results_.notice());
-  notice_->setVisible(!notice_->text().isEmpty());
-}
-
-void DualCirculationWindow::closeEvent(QCloseEvent* event) {
-  results_.finish(practice_.Abandon());
-  QWidget::closeEvent(event);
 }
 
 }  // namespace restomer

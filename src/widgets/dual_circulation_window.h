@@ -6,7 +6,6 @@
 #ifndef RESTOMER_WIDGETS_DUAL_CIRCULATION_WINDOW_H_
 #define RESTOMER_WIDGETS_DUAL_CIRCULATION_WINDOW_H_
 
-#include <QWidget>
 #include <map>
 #include <utility>
 #include <vector>
@@ -15,7 +14,7 @@
 #include "core/dual_circulation_wording.h"
 #include "core/lesson.h"
 #include "core/results_row.h"
-#include "widgets/practice_results.h"
+#include "widgets/kind_practice_window.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -28,16 +27,12 @@ namespace restomer {
 class PieceButton;
 class PieceTray;
 
-class DualCirculationWindow : public QWidget {
+class DualCirculationWindow : public KindPracticeWindow {
   Q_OBJECT
 
  public:
   DualCirculationWindow(const Lesson& lesson, std::uint64_t seed, QWidget* parent = nullptr);
   ~DualCirculationWindow() override;
-
-  // Writes a row for every task answered or skipped to the results file at
-  // `path`; the reason it cannot, or an empty string.
-  QString writeResultsTo(const QString& path, ResultsContext context);
 
   const DualCirculationPractice& practice() const { return practice_; }
   // The till's piece of that currency and value; none where there is none.
@@ -51,7 +46,8 @@ class DualCirculationWindow : public QWidget {
   void nextTask();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  const PracticeRound& round() const override { return practice_.round(); }
+  std::optional<TaskRecord> abandon() override { return practice_.Abandon(); }
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -67,12 +63,10 @@ class DualCirculationWindow : public QWidget {
   void takeBack(const PieceKey& piece);
   void showCounter();
   void showAnswered(const std::optional<DualCheck>& check);
-  void showNotice();
   DualAnswer answer() const;
 
   DualCirculationPractice practice_;
   DualCirculationWording wording_;
-  PracticeResults results_;
   // The pieces on the counter, euro first, largest first.
   std::map<PieceKey, int, std::greater<>> given_;
   std::vector<PieceButton*> till_;
@@ -87,7 +81,6 @@ class DualCirculationWindow : public QWidget {
   QPlainTextEdit* explanation_ = nullptr;
   QPushButton* done_ = nullptr;
   QPushButton* next_ = nullptr;
-  QLabel* notice_ = nullptr;
 };
 
 }  // namespace restomer

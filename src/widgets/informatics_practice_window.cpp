@@ -1,7 +1,6 @@
 #include "widgets/informatics_practice_window.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -28,13 +27,11 @@ const InformaticsLevel& levelOf(const Lesson& lesson) {
 
 InformaticsPracticeWindow::InformaticsPracticeWindow(const Lesson& lesson, std::uint64_t seed,
                                                      QWidget* parent)
-    : QWidget(parent), practice_(seed, levelOf(lesson), lesson.coins, lesson.tasks) {
+    : KindPracticeWindow(parent), practice_(seed, levelOf(lesson), lesson.coins, lesson.tasks) {
   setWindowTitle(QStringLiteral("Restomer — информатика: упражнение"));
   createControls();
   showTask();
   resize(640, 460);
-  connect(&results_, &PracticeResults::waitingChanged, this,
-          &InformaticsPracticeWindow::showNotice);
 }
 
 InformaticsPracticeWindow::~InformaticsPracticeWindow() = default;
@@ -64,9 +61,6 @@ void InformaticsPracticeWindow::createControls() {
   buttons->addWidget(check_);
   buttons->addWidget(next_);
   buttons->addStretch();
-  notice_ = new QLabel;
-  notice_->setWordWrap(true);
-  notice_->hide();
   explanation_ = new QPlainTextEdit;
   explanation_->setReadOnly(true);
   explanation_->setAccessibleName(QStringLiteral("Обяснение"));
@@ -76,24 +70,18 @@ void InformaticsPracticeWindow::createControls() {
   layout->addWidget(countsBox_);
   layout->addWidget(yesNoBox_);
   layout->addLayout(buttons);
-  layout->addWidget(notice_);
+  layout->addWidget(notice());
   layout->addWidget(explanation_);
-}
-
-QString InformaticsPracticeWindow::writeResultsTo(const QString& path, ResultsContext context) {
-  context.round_size = practice_.round().round_size();
-  return results_.open(path, std::move(context));
 }
 
 void InformaticsPracticeWindow::nextTask() {
   const std::optional<TaskRecord> skipped = practice_.NextTask();
-  if (skipped) results_.append(*skipped);
+  if (skipped) keep(*skipped);
   if (skipped && practice_.round().IsOver()) {
     showAnswered(*skipped);
   } else {
     showTask();
   }
-  showNotice();
 }
 
 // The question, and a box for each coin's count or "да" and "не".
@@ -148,9 +136,8 @@ InformaticsAnswer InformaticsPracticeWindow::answer() const {
 void InformaticsPracticeWindow::checkAnswer() {
   const std::optional<TaskRecord> record = practice_.Check(answer());
   if (!record) return;  // one answer a task
-  results_.append(*record);
+  keep(*record);
   showAnswered(*record);
-  showNotice();
 }
 
 void InformaticsPracticeWindow::showAnswered(const TaskRecord& record) {
@@ -158,16 +145,6 @@ void InformaticsPracticeWindow::showAnswered(const TaskRecord& record) {
   check_->setEnabled(false);
   next_->setDefault(true);
   next_->setFocus();
-}
-
-void InformaticsPracticeWindow::showNotice() {
-  notice_->setText(results_.notice());
-  notice_->setVisible(!notice_->text().isEmpty());
-}
-
-void InformaticsPracticeWindow::closeEvent(QCloseEvent* event) {
-  results_.finish(practice_.Abandon());
-  QWidget::closeEvent(event);
 }
 
 }  // namespace restomer

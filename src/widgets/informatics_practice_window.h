@@ -6,13 +6,12 @@
 #ifndef RESTOMER_WIDGETS_INFORMATICS_PRACTICE_WINDOW_H_
 #define RESTOMER_WIDGETS_INFORMATICS_PRACTICE_WINDOW_H_
 
-#include <QWidget>
 #include <vector>
 
 #include "core/informatics_practice.h"
 #include "core/lesson.h"
 #include "core/results_row.h"
-#include "widgets/practice_results.h"
+#include "widgets/kind_practice_window.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -23,16 +22,12 @@ class QHBoxLayout;
 
 namespace restomer {
 
-class InformaticsPracticeWindow : public QWidget {
+class InformaticsPracticeWindow : public KindPracticeWindow {
   Q_OBJECT
 
  public:
   InformaticsPracticeWindow(const Lesson& lesson, std::uint64_t seed, QWidget* parent = nullptr);
   ~InformaticsPracticeWindow() override;
-
-  // Writes a row for every task answered or skipped to the results file at
-  // `path`; the reason it cannot, or an empty string.
-  QString writeResultsTo(const QString& path, ResultsContext context);
 
   const InformaticsTask& task() const { return practice_.task(); }
   const std::vector<QSpinBox*>& counts() const { return counts_; }
@@ -40,26 +35,23 @@ class InformaticsPracticeWindow : public QWidget {
   QRadioButton* no() const { return no_; }
   QPushButton* checkButton() const { return check_; }
   QPlainTextEdit* explanation() const { return explanation_; }
-  // The line that says results wait; hidden while none do.
-  QLabel* notice() const { return notice_; }
 
   // "Провери" and "Следваща".
   void checkAnswer();
   void nextTask();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  const PracticeRound& round() const override { return practice_.round(); }
+  std::optional<TaskRecord> abandon() override { return practice_.Abandon(); }
 
  private:
   void createControls();
   void showTask();
-  void showNotice();
   // The explanation of a task answered or skipped; "Следваща" goes on.
   void showAnswered(const TaskRecord& record);
   InformaticsAnswer answer() const;
 
   InformaticsPractice practice_;
-  PracticeResults results_;
   QLabel* progress_ = nullptr;
   QLabel* question_ = nullptr;
   QWidget* countsBox_ = nullptr;
@@ -70,7 +62,6 @@ class InformaticsPracticeWindow : public QWidget {
   QRadioButton* no_ = nullptr;
   QPushButton* check_ = nullptr;
   QPushButton* next_ = nullptr;
-  QLabel* notice_ = nullptr;
   QPlainTextEdit* explanation_ = nullptr;
 };
 

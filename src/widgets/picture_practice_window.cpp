@@ -1,6 +1,6 @@
 #include "widgets/picture_practice_window.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -49,7 +49,7 @@ QLabel* largeLabel(double factor) {
 
 PicturePracticeWindow::PicturePracticeWindow(const Lesson& lesson, std::uint64_t seed,
                                              std::unique_ptr<Voice> voice, QWidget* parent)
-    : QWidget(parent),
+    : KindPracticeWindow(parent),
       practice_(seed, levelOf(lesson), *lesson.currency, lesson.fewest_pieces, lesson.tasks,
                 CashRoundingOf(lesson)),
       wording_(*lesson.currency, regionalSettingsOf(QLocale::system()), lesson.dual_prices),
@@ -62,7 +62,6 @@ PicturePracticeWindow::PicturePracticeWindow(const Lesson& lesson, std::uint64_t
   createControls();
   showTask();
   fitScreen();
-  connect(&results_, &PracticeResults::waitingChanged, this, &PicturePracticeWindow::showNotice);
 }
 
 PicturePracticeWindow::~PicturePracticeWindow() = default;
@@ -92,9 +91,6 @@ void PicturePracticeWindow::createControls() {
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {done_, step_, next_}) buttons->addWidget(button);
   buttons->addStretch();
-  notice_ = new QLabel;
-  notice_->setWordWrap(true);
-  notice_->hide();
   auto* counterLabel = new QLabel(QStringLiteral("Тезгях: рестото, което връщаш"));
   counterLabel->setBuddy(counter_);
   // On a small screen the task scrolls rather than squeezing the pieces
@@ -120,7 +116,7 @@ void PicturePracticeWindow::createControls() {
   outer->addWidget(task_, 1);
   buttons->setContentsMargins(9, 0, 9, 0);
   outer->addLayout(buttons);
-  outer->addWidget(notice_);
+  outer->addWidget(notice());
   outer->addSpacing(6);
 }
 
@@ -221,11 +217,6 @@ PieceButton* PicturePracticeWindow::tillPiece(std::int64_t value) const {
   return nullptr;
 }
 
-QString PicturePracticeWindow::writeResultsTo(const QString& path, ResultsContext context) {
-  context.round_size = practice_.round().round_size();
-  return results_.open(path, std::move(context));
-}
-
 void PicturePracticeWindow::showTask() {
   const PictureTask& task = practice_.task();
   const Score score = practice_.round().ScoreAt(practice_.task_number());
@@ -298,20 +289,18 @@ Payment PicturePracticeWindow::given() const {
 void PicturePracticeWindow::checkAnswer() {
   const std::optional<PictureCheck> check = practice_.Check(given());
   if (!check) return;  // one answer a task
-  results_.append(check->record);
+  keep(check->record);
   showAnswered(check);
-  showNotice();
 }
 
 void PicturePracticeWindow::nextTask() {
   const std::optional<TaskRecord> skipped = practice_.NextTask();
-  if (skipped) results_.append(*skipped);
+  if (skipped) keep(*skipped);
   if (skipped && practice_.round().IsOver()) {
     showAnswered(std::nullopt);
   } else {
     showTask();
   }
-  showNotice();
 }
 
 // The verdict and, for a wrong answer, the count-up a step at a time; the
@@ -388,21 +377,11 @@ void PicturePracticeWindow::readAloud() {
   voice_->say(text(wording_.StoryInWords(practice_.task())));
 }
 
-void PicturePracticeWindow::showNotice() {
-  notice_->setText(results_.notice());
-  notice_->setVisible(!notice_->text().isEmpty());
-}
-
 bool PicturePracticeWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == read_ && (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn)) {
     voice_->prepare();
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void PicturePracticeWindow::closeEvent(QCloseEvent* event) {
-  results_.finish(practice_.Abandon());
-  QWidget::closeEvent(event);
 }
 
 }  // namespace restomer

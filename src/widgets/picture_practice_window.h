@@ -7,7 +7,6 @@
 #ifndef RESTOMER_WIDGETS_PICTURE_PRACTICE_WINDOW_H_
 #define RESTOMER_WIDGETS_PICTURE_PRACTICE_WINDOW_H_
 
-#include <QWidget>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,7 +16,7 @@
 #include "core/picture_practice.h"
 #include "core/picture_wording.h"
 #include "core/results_row.h"
-#include "widgets/practice_results.h"
+#include "widgets/kind_practice_window.h"
 #include "widgets/voice.h"
 
 class QLabel;
@@ -31,17 +30,13 @@ namespace restomer {
 class PieceButton;
 class PieceTray;
 
-class PicturePracticeWindow : public QWidget {
+class PicturePracticeWindow : public KindPracticeWindow {
   Q_OBJECT
 
  public:
   PicturePracticeWindow(const Lesson& lesson, std::uint64_t seed,
                         std::unique_ptr<Voice> voice = systemVoice(), QWidget* parent = nullptr);
   ~PicturePracticeWindow() override;
-
-  // Writes a row for every task answered or skipped to the results file at
-  // `path`; the reason it cannot, or an empty string.
-  QString writeResultsTo(const QString& path, ResultsContext context);
 
   const PicturePractice& practice() const { return practice_; }
   PieceButton* tillPiece(std::int64_t value) const;
@@ -55,7 +50,6 @@ class PicturePracticeWindow : public QWidget {
   QLabel* verdict() const { return verdict_; }
   // The count-up's steps shown so far, the closing line last once all are.
   int stepsShown() const;
-  QLabel* notice() const { return notice_; }
 
   // "Готово", "Следваща стъпка", "Следваща задача" and "Прочети".
   void checkAnswer();
@@ -64,7 +58,8 @@ class PicturePracticeWindow : public QWidget {
   void readAloud();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  const PracticeRound& round() const override { return practice_.round(); }
+  std::optional<TaskRecord> abandon() override { return practice_.Abandon(); }
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -74,7 +69,6 @@ class PicturePracticeWindow : public QWidget {
   QWidget* createExplanation();
   void showTask();
   void showCounter();
-  void showNotice();
   void give(std::int64_t value);
   void takeBack(std::int64_t value);
   // The explanation of a task answered or skipped.
@@ -85,7 +79,6 @@ class PicturePracticeWindow : public QWidget {
 
   PicturePractice practice_;
   PictureWording wording_;
-  PracticeResults results_;
   std::unique_ptr<Voice> voice_;
   bool readEachTask_;
   bool showWords_;
@@ -111,7 +104,6 @@ class PicturePracticeWindow : public QWidget {
   QPushButton* done_ = nullptr;
   QPushButton* step_ = nullptr;
   QPushButton* next_ = nullptr;
-  QLabel* notice_ = nullptr;
 };
 
 }  // namespace restomer
