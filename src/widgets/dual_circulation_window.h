@@ -51,8 +51,14 @@ class DualCirculationWindow : public KindPracticeWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
-  // A piece by its currency and value.
+  // A piece by its currency and value, and the order the counter shows
+  // them in: euro first, each currency's largest first.
   using PieceKey = std::pair<const Currency*, std::int64_t>;
+  struct EuroFirst {
+    bool operator()(const PieceKey& a, const PieceKey& b) const {
+      return std::pair(a.first != &kEuro, -a.second) < std::pair(b.first != &kEuro, -b.second);
+    }
+  };
 
   void createControls();
   void fitScreen(const QWidget* content);
@@ -67,8 +73,8 @@ class DualCirculationWindow : public KindPracticeWindow {
 
   DualCirculationPractice practice_;
   DualCirculationWording wording_;
-  // The pieces on the counter, euro first, largest first.
-  std::map<PieceKey, int, std::greater<>> given_;
+  // The pieces on the counter.
+  std::map<PieceKey, int, EuroFirst> given_;
   std::vector<PieceButton*> till_;
   bool fitted_ = false;
   QScrollArea* scroll_ = nullptr;

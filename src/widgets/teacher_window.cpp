@@ -85,7 +85,7 @@ void TeacherWindow::createKindControls() {
   readAloud_ = new QCheckBox(QStringLiteral("всяка задача се чете на &глас, щом се появи"));
   amountsInWords_ = new QCheckBox(QStringLiteral("сумите и с &думи под цифрите"));
   dualPrices_ = new QCheckBox(
-      QStringLiteral("цените и в другата валута, в с&коби, както в магазините през 2025–2026 г."));
+      QStringLiteral("&цените и в другата валута, в скоби, както в магазините през 2025–2026 г."));
   cashRounding_ = new QComboBox;
   cashRounding_->addItem(QStringLiteral("не: всеки цент, както в България"), QString());
   for (const CashRoundingCountry& country : CashRoundingCountries()) {
