@@ -15,7 +15,7 @@ using Fault = DualCheck::Fault;
 // Every task of every level: the customer pays at least the price, the
 // leva at the fixed rate, and the euro paid is part of the price only.
 TEST(DualCirculation, EveryTaskIsPaidInLevaOrBothAndHasChange) {
-  for (const Level& level : Levels()) {
+  for (const Level& level : DualCirculationLevels()) {
     SCOPED_TRACE(level.number);
     DualTasks tasks(11, level);
     int mixed = 0;

@@ -312,7 +312,7 @@ TEST(Worksheet, DualCirculationKeyClosesOnThePaymentInEuro) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("двойно обращение.pdf"));
   DualSheetOptions options;
-  options.level = FindLevel(5);
+  options.level = FindLevel(4);
   options.tasks = 12;
   options.seed = 2026;
   options.settings = {",", "\u00a0", 3, "-", true};

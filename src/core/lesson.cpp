@@ -31,8 +31,9 @@ FieldRange LevelRange(TaskKind kind) {
       return range(PictureLevels());
     case TaskKind::kConversion:
       return range(ConversionLevels());
-    case TaskKind::kPurchases:
     case TaskKind::kDualCirculation:
+      return range(DualCirculationLevels());
+    case TaskKind::kPurchases:
       break;
   }
   return range(Levels());
@@ -49,7 +50,9 @@ std::vector<LevelChoice> LevelChoices(TaskKind kind, std::string_view unit) {
   }
   const std::span<const Level> levels = kind == TaskKind::kPictures     ? PictureLevels()
                                         : kind == TaskKind::kConversion ? ConversionLevels()
-                                                                        : Levels();
+                                        : kind == TaskKind::kDualCirculation
+                                            ? DualCirculationLevels()
+                                            : Levels();
   for (const Level& level : levels) {
     choices.push_back(
         {level.number, LevelText(level, kind == TaskKind::kConversion        ? kLev.unit

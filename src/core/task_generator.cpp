@@ -83,6 +83,8 @@ std::span<const Level> ConversionLevels() { return kConversionLevels; }
 
 const Level* FindConversionLevel(int number) { return FindIn(kConversionLevels, number); }
 
+std::span<const Level> DualCirculationLevels() { return Levels().first(4); }
+
 std::string LevelText(const Level& level, std::string_view unit) {
   std::string text = "Ниво " + std::to_string(level.number) + ": " + level.description;
   for (std::size_t at; (at = text.find("{}")) != std::string::npos;) text.replace(at, 2, unit);

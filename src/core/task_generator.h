@@ -52,6 +52,10 @@ const Level* FindPictureLevel(int number);
 std::span<const Level> ConversionLevels();
 const Level* FindConversionLevel(int number);
 
+// The levels of January 2026's purchases: levels 1 to 4, since prices in
+// the thousands would be paid with a hundred lev banknotes or more.
+std::span<const Level> DualCirculationLevels();
+
 // "Ниво 2: ресто под 10 лв.": the level in words, in `unit`.
 std::string LevelText(const Level& level, std::string_view unit);
 
