@@ -7,6 +7,26 @@
 #include "core/informatics_tasks.h"
 
 namespace restomer {
+namespace {
+
+// The table of levels of every kind but informatics, whose levels are
+// coin systems.
+std::span<const Level> LevelsOf(TaskKind kind) {
+  switch (kind) {
+    case TaskKind::kPictures:
+      return PictureLevels();
+    case TaskKind::kConversion:
+      return ConversionLevels();
+    case TaskKind::kDualCirculation:
+      return DualCirculationLevels();
+    case TaskKind::kPurchases:
+    case TaskKind::kInformatics:
+      break;
+  }
+  return Levels();
+}
+
+}  // namespace
 
 Lesson NewLesson() {
   Lesson lesson;
@@ -24,19 +44,7 @@ FieldRange LevelRange(TaskKind kind) {
     return FieldRange{static_cast<std::uint64_t>(levels.front().number),
                       static_cast<std::uint64_t>(levels.back().number)};
   };
-  switch (kind) {
-    case TaskKind::kInformatics:
-      return range(InformaticsLevels());
-    case TaskKind::kPictures:
-      return range(PictureLevels());
-    case TaskKind::kConversion:
-      return range(ConversionLevels());
-    case TaskKind::kDualCirculation:
-      return range(DualCirculationLevels());
-    case TaskKind::kPurchases:
-      break;
-  }
-  return range(Levels());
+  return kind == TaskKind::kInformatics ? range(InformaticsLevels()) : range(LevelsOf(kind));
 }
 
 std::vector<LevelChoice> LevelChoices(TaskKind kind, std::string_view unit) {
@@ -48,12 +56,7 @@ std::vector<LevelChoice> LevelChoices(TaskKind kind, std::string_view unit) {
     }
     return choices;
   }
-  const std::span<const Level> levels = kind == TaskKind::kPictures     ? PictureLevels()
-                                        : kind == TaskKind::kConversion ? ConversionLevels()
-                                        : kind == TaskKind::kDualCirculation
-                                            ? DualCirculationLevels()
-                                            : Levels();
-  for (const Level& level : levels) {
+  for (const Level& level : LevelsOf(kind)) {
     choices.push_back(
         {level.number, LevelText(level, kind == TaskKind::kConversion        ? kLev.unit
                                         : kind == TaskKind::kDualCirculation ? kEuro.unit
