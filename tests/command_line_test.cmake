@@ -70,6 +70,7 @@ set(rows
   "--dual,--informatics|2|^$|restomer: --informatics не върви с --dual.\n$"
   "--worksheet=dual-test.pdf,--dual,--level=4,--tasks=4|0|^$|"
   "--dual,--level=5|2|^$|„5“ не е цяло число от 1 до 4.\n$"
+  "--help|0|С --conversion — от 1 до 5:.*С --dual — от 1 до 4:|"
   "--conversion,--level=6|2|^$|„6“ не е цяло число от 1 до 5.\n$"
   "--worksheet=conversion-test.pdf,--conversion,--level=5,--tasks=3|0|^$|"
   "--report=slips-test.pdf,--per-pupil,lesson-results-test.restomer,results-test.csv|0|^$|"

@@ -216,7 +216,8 @@ const std::vector<OptionRow> kOptionRows = {
        const int youngest = pictures - HighestLevel();
        return QStringLiteral(
                   "Трудност на задачите, от %1 до %2 (по подразбиране %3). %4 С --pictures — от "
-                  "1 до %5: %6 Нива %7 до %5: нивата от 1 до %2. С --conversion — от 1 до %8: %9")
+                  "1 до %5: %6 Нива %7 до %5: нивата от 1 до %2. С --conversion — от 1 до %8: %9 "
+                  "С --dual — от 1 до %10: нивата от 1 до %10, в евро.")
            .arg(LowestLevel())
            .arg(HighestLevel())
            .arg(kDefaultLevel)
@@ -225,7 +226,8 @@ const std::vector<OptionRow> kOptionRows = {
            .arg(levelDescriptions(TaskKind::kPictures, static_cast<std::size_t>(youngest)))
            .arg(youngest + 1)
            .arg(ConversionLevels().size())
-           .arg(levelDescriptions(TaskKind::kConversion, ConversionLevels().size()));
+           .arg(levelDescriptions(TaskKind::kConversion, ConversionLevels().size()))
+           .arg(DualCirculationLevels().size());
      },
      std::nullopt, kTaskModes,
      [](const QString& value, CommandLine& commandLine) {
