@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/conversion_wording.h"
-#include "io/date_text.h"
 #include "io/regional_settings.h"
 #include "print/a4_pdf.h"
 #include "print/report_painter.h"
@@ -22,8 +21,7 @@ void layOut(ReportPainter& painter, A4Pages& pages, const ConversionSheetOptions
             const std::vector<ConversionTask>& tasks) {
   const ConversionWording wording(options.settings);
   const QString about =
-      text(LevelText(*options.level, kLev.unit)) +
-      QStringLiteral(" Начално число: %1. Дата: %2.").arg(options.seed).arg(dayText(options.date));
+      sheetAbout(text(LevelText(*options.level, kLev.unit)), options.seed, options.date);
   pages.startPage(sheetHeadOf(pages, kTitle, about));
   painter.paragraph(text(wording.Rate() + " " + ConversionWording::Instruction()), painter.font());
   pages.gap(2);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/coin_wording.h"
-#include "io/date_text.h"
 #include "print/a4_pdf.h"
 #include "print/fonts.h"
 #include "print/report_painter.h"
@@ -48,11 +47,10 @@ ReportTable fewestTable(const InformaticsTask& task) {
 
 void layOut(ReportPainter& painter, A4Pages& pages, const InformaticsSheetOptions& options,
             const std::vector<InformaticsTask>& tasks) {
-  const QString about = QStringLiteral("Ниво %1: %2. Начално число: %3. Дата: %4.")
-                            .arg(options.level->number)
-                            .arg(QString::fromUtf8(options.level->description))
-                            .arg(options.seed)
-                            .arg(dayText(options.date));
+  const QString about = sheetAbout(QStringLiteral("Ниво %1: %2.")
+                                       .arg(options.level->number)
+                                       .arg(QString::fromUtf8(options.level->description)),
+                                   options.seed, options.date);
   pages.startPage(
       sheetHeadOf(pages, QStringLiteral("Restomer — информатика: работен лист"), about));
   for (std::size_t k = 0; k < tasks.size(); ++k) {

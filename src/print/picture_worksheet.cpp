@@ -8,7 +8,6 @@
 #include "core/count_up.h"
 #include "core/picture_practice.h"
 #include "core/picture_wording.h"
-#include "io/date_text.h"
 #include "io/regional_settings.h"
 #include "print/a4_pages.h"
 #include "print/a4_pdf.h"
@@ -16,6 +15,7 @@
 #include "print/item_drawing.h"
 #include "print/piece_drawing.h"
 #include "print/report_painter.h"
+#include "print/sheet_head.h"
 
 namespace restomer {
 namespace {
@@ -64,10 +64,8 @@ class SheetLayout {
         wording_(*options.currency, options.settings, options.dual_prices) {}
 
   void layOut(const std::vector<PictureTask>& tasks) {
-    const QString about = QStringLiteral("%1 Начално число: %2. Дата: %3.")
-                              .arg(text(LevelText(*options_.level, options_.currency->unit)))
-                              .arg(options_.seed)
-                              .arg(dayText(options_.date));
+    const QString about = sheetAbout(text(LevelText(*options_.level, options_.currency->unit)),
+                                     options_.seed, options_.date);
     pages_.startPage(head(kTitle, about, true));
     for (std::size_t k = 0; k < tasks.size(); ++k) task(static_cast<int>(k + 1), tasks[k], false);
     pages_.startPage(

@@ -1,9 +1,14 @@
 #include "print/sheet_head.h"
 
+#include "io/date_text.h"
 #include "print/fonts.h"
 #include "print/report_painter.h"
 
 namespace restomer {
+
+QString sheetAbout(const QString& level, std::uint64_t seed, const QDate& date) {
+  return QStringLiteral("%1 Начално число: %2. Дата: %3.").arg(level).arg(seed).arg(dayText(date));
+}
 
 std::function<void()> sheetHeadOf(A4Pages& pages, const QString& title, const QString& about) {
   return [&pages, title, about] {

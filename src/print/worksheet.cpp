@@ -12,11 +12,11 @@
 #include "core/change_breakdown.h"
 #include "core/form_content.h"
 #include "core/practice_wording.h"
-#include "io/date_text.h"
 #include "io/regional_settings.h"
 #include "print/a4_pages.h"
 #include "print/a4_pdf.h"
 #include "print/fonts.h"
+#include "print/sheet_head.h"
 
 namespace restomer {
 namespace {
@@ -90,12 +90,13 @@ class Sheet {
   void startPage(const QString& title) {
     pages_.startPage([this, title] {
       text(title, titleFont(), true);
-      text(QStringLiteral("Валута: %1. %2 Начално число: %3. Дата: %4.")
-               .arg(QString::fromUtf8(options_.currency->bulgarian_name))
-               .arg(QString::fromStdString(LevelText(*options_.level, options_.currency->unit)))
-               .arg(options_.seed)
-               .arg(dayText(options_.date)),
-           windowFont(), true);
+      text(
+          sheetAbout(
+              QStringLiteral("Валута: %1. %2")
+                  .arg(QString::fromUtf8(options_.currency->bulgarian_name))
+                  .arg(QString::fromStdString(LevelText(*options_.level, options_.currency->unit))),
+              options_.seed, options_.date),
+          windowFont(), true);
       gap(3, true);
       answerLine(QStringLiteral("Име:"), windowFont(), true);
       gap(kTaskGapMm, true);
