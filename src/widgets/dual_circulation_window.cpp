@@ -239,8 +239,7 @@ void DualCirculationWindow::checkAnswer() {
 
 void DualCirculationWindow::nextTask() {
   const std::optional<TaskRecord> skipped = practice_.NextTask();
-  if (skipped) keep(*skipped);
-  if (skipped && practice_.round().IsOver()) {
+  if (keepSkipped(skipped)) {
     showAnswered(std::nullopt);
   } else {
     showTask();

@@ -76,8 +76,7 @@ void InformaticsPracticeWindow::createControls() {
 
 void InformaticsPracticeWindow::nextTask() {
   const std::optional<TaskRecord> skipped = practice_.NextTask();
-  if (skipped) keep(*skipped);
-  if (skipped && practice_.round().IsOver()) {
+  if (keepSkipped(skipped)) {
     showAnswered(*skipped);
   } else {
     showTask();

@@ -21,6 +21,12 @@ void KindPracticeWindow::keep(const TaskRecord& record) {
   showNotice();
 }
 
+bool KindPracticeWindow::keepSkipped(const std::optional<TaskRecord>& skipped) {
+  if (!skipped) return false;
+  keep(*skipped);
+  return round().IsOver();
+}
+
 void KindPracticeWindow::showNotice() {
   notice_->setText(results_.notice());
   notice_->setVisible(!notice_->text().isEmpty());

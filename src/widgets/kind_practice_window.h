@@ -35,6 +35,10 @@ class KindPracticeWindow : public QWidget {
 
   // Appends the record of a task answered or skipped.
   void keep(const TaskRecord& record);
+  // Keeps the record of the task that asking for the next one skipped, if
+  // any: whether that skip ended the round, whose end then stands instead
+  // of the next task.
+  bool keepSkipped(const std::optional<TaskRecord>& skipped);
   void closeEvent(QCloseEvent* event) override;
 
  private:

@@ -295,8 +295,7 @@ void PicturePracticeWindow::checkAnswer() {
 
 void PicturePracticeWindow::nextTask() {
   const std::optional<TaskRecord> skipped = practice_.NextTask();
-  if (skipped) keep(*skipped);
-  if (skipped && practice_.round().IsOver()) {
+  if (keepSkipped(skipped)) {
     showAnswered(std::nullopt);
   } else {
     showTask();
