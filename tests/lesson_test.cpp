@@ -221,6 +221,13 @@ TEST(LessonFile, SavedByTheTeacherOpensAsTheOptionsWould) {
   fromFile = lesson;
   fromFile.title = "урок";
   EXPECT_TRUE(pictures.lesson == fromFile);
+
+  // Rounding a lev lesson cannot have is left out of its file, which opens.
+  lesson.currency = &kLev;
+  ASSERT_EQ(writeLessonFile(path, lesson).toStdString(), "");
+  Lesson back;
+  ASSERT_EQ(readLessonFile(path, back).toStdString(), "");
+  EXPECT_EQ(back.cash_rounding, nullptr);
 }
 
 // Every control of the teacher's window is reached with Tab and has a name a

@@ -59,6 +59,12 @@ struct Lesson {
   bool operator==(const Lesson&) const = default;
 };
 
+// Whether a lesson of `kind` in `currency` may round cash totals to
+// 5 cents: euro countries do, and the till that shows it is the pictures'.
+inline bool MayRoundCash(TaskKind kind, const Currency& currency) {
+  return kind == TaskKind::kPictures && &currency == &kEuro;
+}
+
 // The lesson's rule for cash totals.
 inline CashRounding CashRoundingOf(const Lesson& lesson) {
   return lesson.cash_rounding != nullptr ? lesson.cash_rounding->rounding : CashRounding::kNone;

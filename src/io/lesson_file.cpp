@@ -171,8 +171,7 @@ QString readLessonFile(const QString& path, Lesson& lesson) {
     return QStringLiteral("Урокът „%1“: Kind=%2 — урок с монети (Coins=) е по информатика.")
         .arg(shown, QString::fromUtf8(NameOf(read.kind).key));
   }
-  if (read.cash_rounding != nullptr &&
-      (read.kind != TaskKind::kPictures || read.currency != &kEuro)) {
+  if (read.cash_rounding != nullptr && !MayRoundCash(read.kind, *read.currency)) {
     return QStringLiteral(
                "Урокът „%1“: CashRounding=%2 — до 5 цента се закръглява само в "
                "упражнението с картинки в евро.")
@@ -228,7 +227,7 @@ QString writeLessonFile(const QString& path, const Lesson& lesson) {
           if (entry.countsFor(kind))
             settings.setValue(QLatin1String(entry.key), lesson.*entry.value);
         }
-        if (lesson.cash_rounding != nullptr && kind == TaskKind::kPictures) {
+        if (lesson.cash_rounding != nullptr && MayRoundCash(kind, *lesson.currency)) {
           settings.setValue(QStringLiteral("CashRounding"),
                             QString::fromUtf8(lesson.cash_rounding->key));
         }

@@ -254,10 +254,8 @@ void TeacherWindow::fillLevels() {
   level_->setCurrentIndex(std::max(0, level_->findData(chosen)));
 }
 
-// Totals are rounded to 5 cents in euro countries, and the till that
-// shows it is the pictures'.
 bool TeacherWindow::roundsCash() const {
-  return kind() == TaskKind::kPictures && Currencies()[currency_->currentIndex()] == &kEuro;
+  return MayRoundCash(kind(), *Currencies()[currency_->currentIndex()]);
 }
 
 void TeacherWindow::enableKindSettings() {
