@@ -5,10 +5,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/picture_wording.h"
@@ -86,8 +83,7 @@ void DualCirculationWindow::createControls() {
   buttons->addWidget(done_);
   buttons->addWidget(next_);
   buttons->addStretch();
-  content_ = new QWidget;
-  QWidget* content = content_;
+  auto* content = new QWidget;
   auto* layout = new QVBoxLayout(content);
   layout->addWidget(progress_);
   layout->addWidget(rule);
@@ -99,35 +95,7 @@ void DualCirculationWindow::createControls() {
                                 "касата)")));
   layout->addWidget(counter_);
   layout->addWidget(pages_, 1);
-  // On a small screen the task scrolls; the buttons below it stay in view.
-  scroll_ = new QScrollArea;
-  scroll_->setWidget(content);
-  scroll_->setWidgetResizable(true);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(scroll_, 1);
-  buttons->setContentsMargins(9, 0, 9, 0);
-  outer->addLayout(buttons);
-  outer->addWidget(notice());
-  outer->addSpacing(6);
-}
-
-// Once shown, where the pieces and labels have the sizes of the screen:
-// as large as the content asks, within the screen's room.
-void DualCirculationWindow::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!fitted_) QTimer::singleShot(0, this, [this] { fitScreen(content_); });
-  fitted_ = true;
-}
-
-// The content and what lies around its scroll area (the buttons, the
-// spacing), within the screen's room.
-void DualCirculationWindow::fitScreen(const QWidget* content) {
-  const QSize around = layout()->sizeHint() - scroll_->sizeHint();
-  QSize size = content->sizeHint() + QSize(24, around.height());
-  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableSize() * 0.95);
-  resize(size);
+  layOutScrolling(content, buttons);
 }
 
 // A currency's coins in a row, smallest first as a seller lays them out,

@@ -19,7 +19,6 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollArea;
 class QStackedWidget;
 
 namespace restomer {
@@ -48,7 +47,6 @@ class DualCirculationWindow : public KindPracticeWindow {
  protected:
   const PracticeRound& round() const override { return practice_.round(); }
   std::optional<TaskRecord> abandon() override { return practice_.Abandon(); }
-  void showEvent(QShowEvent* event) override;
 
  private:
   // A piece by its currency and value, and the order the counter shows
@@ -61,7 +59,6 @@ class DualCirculationWindow : public KindPracticeWindow {
   };
 
   void createControls();
-  void fitScreen(const QWidget* content);
   QWidget* createTill(const Currency& currency);
   PieceButton* newPiece(const Currency& currency, std::int64_t value) const;
   void showTask();
@@ -76,9 +73,6 @@ class DualCirculationWindow : public KindPracticeWindow {
   // The pieces on the counter.
   std::map<PieceKey, int, EuroFirst> given_;
   std::vector<PieceButton*> till_;
-  bool fitted_ = false;
-  QScrollArea* scroll_ = nullptr;
-  QWidget* content_ = nullptr;
   QLabel* progress_ = nullptr;
   QLabel* story_ = nullptr;
   PieceTray* handed_ = nullptr;

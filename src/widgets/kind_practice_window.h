@@ -11,7 +11,9 @@
 #include "core/results_row.h"
 #include "widgets/practice_results.h"
 
+class QBoxLayout;
 class QLabel;
+class QScrollArea;
 
 namespace restomer {
 
@@ -33,6 +35,13 @@ class KindPracticeWindow : public QWidget {
   virtual const PracticeRound& round() const = 0;
   virtual std::optional<TaskRecord> abandon() = 0;
 
+  // Lays the window out for a task of pictures: `content` scrolls where the
+  // screen is too small for it, and `buttons` and the notice below it stay
+  // in view. Once shown, the window is as large as the content asks, within
+  // the screen's room.
+  void layOutScrolling(QWidget* content, QBoxLayout* buttons);
+  void showEvent(QShowEvent* event) override;
+
   // Appends the record of a task answered or skipped.
   void keep(const TaskRecord& record);
   // Keeps the record of the task that asking for the next one skipped, if
@@ -43,9 +52,12 @@ class KindPracticeWindow : public QWidget {
 
  private:
   void showNotice();
+  void fitScreen();
 
   PracticeResults results_;
   QLabel* notice_;
+  QScrollArea* scroll_ = nullptr;
+  bool fitted_ = false;
 };
 
 }  // namespace restomer

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -61,17 +60,9 @@ PicturePracticeWindow::PicturePracticeWindow(const Lesson& lesson, std::uint64_t
   setWindowTitle(QStringLiteral("Restomer — упражнение с картинки"));
   createControls();
   showTask();
-  fitScreen();
 }
 
 PicturePracticeWindow::~PicturePracticeWindow() = default;
-
-// As large as the content asks, within the screen's room.
-void PicturePracticeWindow::fitScreen() {
-  QSize size = task_->widget()->sizeHint() + QSize(24, done_->sizeHint().height() + 16);
-  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableSize() * 0.95);
-  resize(size);
-}
 
 void PicturePracticeWindow::createControls() {
   progress_ = new QLabel;
@@ -94,12 +85,8 @@ void PicturePracticeWindow::createControls() {
   auto* counterLabel = new QLabel(QStringLiteral("Тезгях: рестото, което връщаш"));
   counterLabel->setBuddy(counter_);
   // On a small screen the task scrolls rather than squeezing the pieces
-  // below their size; the buttons below it stay in view.
+  // below their size.
   auto* content = new QWidget;
-  task_ = new QScrollArea;
-  task_->setWidget(content);
-  task_->setWidgetResizable(true);
-  task_->setFrameShape(QFrame::NoFrame);
   auto* layout = new QVBoxLayout(content);
   layout->addWidget(progress_);
   if (!cashRule_.isEmpty()) {
@@ -111,13 +98,7 @@ void PicturePracticeWindow::createControls() {
   layout->addWidget(counterLabel);
   layout->addWidget(counter_);
   layout->addWidget(pages_, 1);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->addWidget(task_, 1);
-  buttons->setContentsMargins(9, 0, 9, 0);
-  outer->addLayout(buttons);
-  outer->addWidget(notice());
-  outer->addSpacing(6);
+  layOutScrolling(content, buttons);
 }
 
 // The thing bought, the story with its amounts, the customer's pieces and

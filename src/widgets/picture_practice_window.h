@@ -21,7 +21,6 @@
 
 class QLabel;
 class QPushButton;
-class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -75,7 +74,6 @@ class PicturePracticeWindow : public KindPracticeWindow {
   void showAnswered(const std::optional<PictureCheck>& check);
   Payment given() const;
   PieceButton* newPiece(std::int64_t value) const;
-  void fitScreen();
 
   PicturePractice practice_;
   PictureWording wording_;
@@ -88,7 +86,6 @@ class PicturePracticeWindow : public KindPracticeWindow {
   std::map<std::int64_t, std::int64_t, std::greater<>> given_;
 
   // The task, which scrolls on a small screen.
-  QScrollArea* task_ = nullptr;
   QLabel* progress_ = nullptr;
   QLabel* item_ = nullptr;
   QLabel* story_ = nullptr;
