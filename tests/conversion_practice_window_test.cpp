@@ -16,6 +16,7 @@
 #include "core/overview.h"
 #include "core/results_reader.h"
 #include "core/row_filter.h"
+#include "io/results_report.h"
 #include "widgets/filter_bar.h"
 #include "widgets/practice_launcher.h"
 
@@ -71,6 +72,11 @@ TEST(ConversionPracticeWindow, ChecksTheEuroTypedAndKeepsItsRows) {
   bar.kinds()->setCurrentText(QStringLiteral("лева в евро"));
   ASSERT_EQ(bar.filter().kind, TaskKind::kConversion);
   for (const ResultRow& row : read.rows) EXPECT_TRUE(bar.filter().Takes(row));
+
+  // Priced in leva and answered in euro, as the overview's tasks say.
+  const ReportTable tasks = loadResults({results}, error).tables()[1];
+  const qsizetype currency = tasks.headers.indexOf(QStringLiteral("Валута"));
+  EXPECT_EQ(tasks.rows.at(0).at(currency).toString(), QStringLiteral("лев → евро"));
 }
 
 }  // namespace

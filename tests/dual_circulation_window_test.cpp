@@ -12,6 +12,7 @@
 #include "core/overview.h"
 #include "core/results_reader.h"
 #include "core/row_filter.h"
+#include "io/results_report.h"
 #include "widgets/filter_bar.h"
 #include "widgets/piece_button.h"
 #include "widgets/piece_tray.h"
@@ -71,6 +72,13 @@ TEST(DualCirculationWindow, TakesTheChangeInEuroAndKeepsItsRows) {
   bar.kinds()->setCurrentText(QStringLiteral("двойно обращение"));
   ASSERT_EQ(bar.filter().kind, TaskKind::kDualCirculation);
   for (const ResultRow& row : read.rows) EXPECT_TRUE(bar.filter().Takes(row));
+
+  // The answer the program wrote is shown in the reader's notation.
+  const ResultsReport report = loadResults({results}, error);
+  const ReportTable tasks = report.tables(QLocale(QLocale::Bulgarian))[1];
+  const qsizetype wrong = tasks.headers.indexOf(QStringLiteral("Най-честа грешка"));
+  ASSERT_EQ(tasks.rows.size(), 3);
+  EXPECT_EQ(tasks.rows[1][wrong].toString(), QStringLiteral("2,00 лв."));
 }
 
 }  // namespace

@@ -210,10 +210,11 @@ class Summary {
     PupilLine& pupil = AddToPupil(row, index, who);
     ++overview_.rows;
     CountIn(LineFor(lessons_, overview_.lessons, row.lesson.get()), row);
-    const TaskKey key{row.currency, row.level, row.seed, row.round, row.task, row.price, row.paid};
+    const TaskKey key{row.kind,  row.currency, row.level, row.seed,
+                      row.round, row.task,     row.price, row.paid};
     TaskLine& task = LineFor(tasks_, overview_.tasks, key);
-    std::tie(task.currency, task.level, task.seed, task.round, task.task, task.price, task.paid) =
-        key;
+    std::tie(task.kind, task.currency, task.level, task.seed, task.round, task.task, task.price,
+             task.paid) = key;
     switch (row.outcome) {
       case TaskRecord::Outcome::kSkipped:
         ++pupil.skipped;
@@ -246,7 +247,8 @@ class Summary {
   }
 
  private:
-  using TaskKey = std::tuple<std::string, int, std::string, int, int, std::int64_t, std::int64_t>;
+  using TaskKey =
+      std::tuple<TaskKind, std::string, int, std::string, int, int, std::int64_t, std::int64_t>;
 
   PupilLine& AddToPupil(const ResultRow& row, std::size_t index, const Pupil& who) {
     PupilLine& pupil = LineFor(pupils_, overview_.pupils, who.key);

@@ -76,6 +76,7 @@ inline constexpr double kShareRightToMoveUp = 0.8;
 int LevelToTry(const PupilLine& pupil);
 
 struct TaskLine {
+  TaskKind kind = TaskKind::kPurchases;
   std::string currency;
   int level = 0;
   std::string seed;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "core/currency.h"
@@ -49,6 +50,33 @@ QString heading(Id id) { return text(std::string(ResultsColumnOf(id).heading)); 
 QVariant timeOf(const std::string& iso) {
   const QDateTime time = timeOfIso(iso);
   return time.isValid() ? QVariant(time) : QVariant(text(iso));
+}
+
+// An answer the program wrote for the pupil, the sum of the pieces given
+// ("2.00 € + 1.00 лв."), is in the file's notation: it is shown in the
+// reader's, as every amount is. What a pupil typed is shown as typed.
+QString answerText(const std::string& answer, TaskKind kind, const QLocale& notation) {
+  const QString written = text(answer);
+  if (kind != TaskKind::kPictures && kind != TaskKind::kDualCirculation) return written;
+  static const QRegularExpression kAmount(QStringLiteral("\\d+\\.\\d\\d"));
+  const RegionalSettings settings = regionalSettingsOf(notation);
+  QString shown;
+  qsizetype from = 0;
+  for (auto amounts = kAmount.globalMatch(written); amounts.hasNext();) {
+    const QRegularExpressionMatch amount = amounts.next();
+    const qint64 hundredths = amount.captured().remove(QLatin1Char('.')).toLongLong();
+    shown += written.mid(from, amount.capturedStart() - from) +
+             text(DecimalText(hundredths, 2, settings));
+    from = amount.capturedEnd();
+  }
+  return shown + written.mid(from);
+}
+
+// A task's currency: leva into euro is priced in one and answered in the
+// other.
+QString currencyOf(const TaskLine& task) {
+  return task.kind == TaskKind::kConversion ? QStringLiteral("лев → евро")
+                                            : currencyName(task.currency);
 }
 
 // "0,02 лв.: липсва".
@@ -189,8 +217,9 @@ std::vector<ReportTable> ResultsReport::tables(const QLocale& notation) const {
       {}};
   for (const TaskLine& task : overview.tasks) {
     tasks.rows.append(
-        {currencyName(task.currency), task.level, text(task.seed), task.round, task.task,
-         amount(task.price), amount(task.paid), task.answered, task.right, text(task.common_wrong),
+        {currencyOf(task), task.level, text(task.seed), task.round, task.task, amount(task.price),
+         amount(task.paid), task.answered, task.right,
+         answerText(task.common_wrong, task.kind, notation),
          task.common_wrong_count > 0 ? QVariant(task.common_wrong_count) : QVariant(QString())});
   }
   tables.push_back(tasks);
@@ -233,8 +262,9 @@ ReportTable ResultsReport::pupilTable(std::size_t pupil) const {
       return list.join(QStringLiteral(", "));
     };
     table.rows.append({timeOf(row.time), text(row.lesson), row.level, amount(row.price),
-                       amount(row.paid), text(row.typed), amount(row.change), named(coins.missing),
-                       named(coins.unneeded), QString::fromUtf8(OutcomeText(row.outcome))});
+                       amount(row.paid), answerText(row.typed, row.kind, locale),
+                       amount(row.change), named(coins.missing), named(coins.unneeded),
+                       QString::fromUtf8(OutcomeText(row.outcome))});
   }
   return table;
 }
