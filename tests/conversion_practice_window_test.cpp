@@ -17,6 +17,7 @@
 #include "core/results_reader.h"
 #include "core/row_filter.h"
 #include "io/results_report.h"
+#include "mnemonics.h"
 #include "widgets/filter_bar.h"
 #include "widgets/practice_launcher.h"
 
@@ -35,6 +36,7 @@ TEST(ConversionPracticeWindow, ChecksTheEuroTypedAndKeepsItsRows) {
   QString error;
   auto* window = qobject_cast<ConversionPracticeWindow*>(openPractice(lesson, true, error));
   ASSERT_NE(window, nullptr) << error.toStdString();
+  EXPECT_EQ(testing::mnemonicsUsedTwice(*window), "");
   const ConversionTask first = window->task();
   EXPECT_TRUE(window->question()->text().contains(QStringLiteral("Колко евро")));
   // The right answer, typed plainly and sent with Enter.

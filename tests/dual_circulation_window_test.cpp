@@ -13,6 +13,7 @@
 #include "core/results_reader.h"
 #include "core/row_filter.h"
 #include "io/results_report.h"
+#include "mnemonics.h"
 #include "widgets/filter_bar.h"
 #include "widgets/piece_button.h"
 #include "widgets/piece_tray.h"
@@ -38,6 +39,7 @@ TEST(DualCirculationWindow, TakesTheChangeInEuroAndKeepsItsRows) {
   QString error;
   auto* window = qobject_cast<DualCirculationWindow*>(openPractice(lesson, true, error));
   ASSERT_NE(window, nullptr) << error.toStdString();
+  EXPECT_EQ(testing::mnemonicsUsedTwice(*window), "");
   // The same value in both tills is two pieces: 1 € and 1 лв.
   ASSERT_NE(window->tillPiece(kEuro, 100), window->tillPiece(kLev, 100));
   const Payment fewest = window->practice().Fewest();

@@ -25,6 +25,7 @@
 #include "core/overview.h"
 #include "core/results_reader.h"
 #include "io/results_file.h"
+#include "mnemonics.h"
 #include "widgets/informatics_practice_window.h"
 #include "widgets/practice_launcher.h"
 
@@ -47,6 +48,7 @@ QPushButton* button(const QWidget& window, const QString& text) {
 TEST(InformaticsWindow, ExplainsTypedCoinsAndStepsTheTable) {
   InformaticsWindow window(RegionalSettings{","});
   window.show();
+  EXPECT_EQ(testing::mnemonicsUsedTwice(window), "");
   int named = 0;  // every control a screen reader reaches has a name
   for (QWidget* control : window.findChildren<QWidget*>()) {
     if (control->focusPolicy() == Qt::NoFocus || !control->isVisible() ||
@@ -133,6 +135,7 @@ TEST(InformaticsPractice, ChecksExplainsAndWritesRows) {
   lesson.kind = TaskKind::kInformatics;
   auto* practice = qobject_cast<InformaticsPracticeWindow*>(openPractice(lesson, true, error));
   ASSERT_NE(practice, nullptr) << error.toStdString();
+  EXPECT_EQ(testing::mnemonicsUsedTwice(*practice), "");
   const InformaticsTask first = practice->task();
   ASSERT_EQ(first.question, InformaticsTask::Question::kFewest);
   const Payment fewest = *FewestUpTo(first.coins, first.amount).PaymentOf(first.amount);

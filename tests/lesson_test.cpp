@@ -27,6 +27,7 @@
 #include "io/command_line.h"
 #include "io/lesson_file.h"
 #include "io/translations.h"
+#include "mnemonics.h"
 #include "print/worksheet.h"
 #include "widgets/overview_window.h"
 #include "widgets/pupil_name.h"
@@ -257,6 +258,7 @@ TEST(TeacherWindow, EveryControlIsReachedByTabAndNamed) {
     EXPECT_FALSE(spoken->text(QAccessible::Name).isEmpty()) << control->metaObject()->className();
   }
   EXPECT_GE(controls, 11);
+  EXPECT_EQ(testing::mnemonicsUsedTwice(window), "");
 }
 
 // The teacher's window saves no lesson without a seed unless every computer

@@ -23,6 +23,7 @@
 #include "core/overview.h"
 #include "core/results_reader.h"
 #include "core/row_filter.h"
+#include "mnemonics.h"
 #include "print/item_drawing.h"
 #include "print/piece_drawing.h"
 #include "widgets/filter_bar.h"
@@ -185,6 +186,7 @@ TEST(PicturePracticeWindow, RowsAreReadBackAsPicturePractice) {
   QString error;
   auto* window = qobject_cast<PicturePracticeWindow*>(openPractice(lesson, true, error));
   ASSERT_NE(window, nullptr) << error.toStdString();
+  EXPECT_EQ(testing::mnemonicsUsedTwice(*window), "");
   for (std::int64_t value : piecesOf(window->practice().Fewest()))
     window->tillPiece(value)->click();
   window->checkAnswer();

@@ -21,6 +21,7 @@
 
 #include "io/results_file.h"
 #include "locale_support.h"
+#include "mnemonics.h"
 #include "widgets/overview_window.h"
 
 namespace restomer {
@@ -215,6 +216,7 @@ TEST(OverviewWindow, FollowsTheFileSortsAndCopies) {
   const QString path = resultsIn(dir);
   OverviewWindow window({path});
   ASSERT_EQ(window.view(0)->model()->rowCount(), 2);
+  EXPECT_EQ(testing::mnemonicsUsedTwice(window), "");
   {
     ResultsFile file(path, {"pupil", "Ана", &restomer::kLev, 2, 2026});
     ASSERT_EQ(file.open(), "");

@@ -41,7 +41,7 @@ FilterBar::FilterBar(QWidget* parent) : QWidget(parent) {
   lastDay_ = addDay(QStringLiteral("&До:"), QStringLiteral("До дата"));
   levels_ = addChoice(QStringLiteral("&Ниво:"), QStringLiteral("Ниво"));
   currencies_ = addChoice(QStringLiteral("&Валута:"), QStringLiteral("Валута"));
-  kinds_ = addChoice(QStringLiteral("Ви&д:"), QStringLiteral("Вид упражнение"));
+  kinds_ = addChoice(QStringLiteral("В&ид:"), QStringLiteral("Вид упражнение"));
   lessons_->setMinimumContentsLength(12);
   lessons_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   layout->addStretch();

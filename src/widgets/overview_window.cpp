@@ -166,7 +166,7 @@ void OverviewWindow::createControls() {
     showPupil(sorted->mapToSource(index).row());
   });
 
-  auto* copy = new QPushButton(QStringLiteral("&Копирай"));
+  auto* copy = new QPushButton(QStringLiteral("Ко&пирай"));
   copy->setToolTip(
       QStringLiteral("Копира показаната таблица; поставя се в колони във всяка "
                      "програма за таблици."));

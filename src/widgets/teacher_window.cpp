@@ -164,7 +164,7 @@ QHBoxLayout* TeacherWindow::createButtons() {
                                                       folderFor(file_), lessonFilter());
     if (!path.isEmpty()) openLesson(path);
   });
-  auto* save = new QPushButton(QStringLiteral("&Запази урока…"));
+  auto* save = new QPushButton(QStringLiteral("З&апази урока…"));
   connect(save, &QPushButton::clicked, this, [this] {
     QString path = QFileDialog::getSaveFileName(
         this, QStringLiteral("Запази урока"),
@@ -174,7 +174,7 @@ QHBoxLayout* TeacherWindow::createButtons() {
     if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + QLatin1String(kLessonSuffix);
     saveLesson(path);
   });
-  auto* tryIt = new QPushButton(QStringLiteral("&Опитай"));
+  auto* tryIt = new QPushButton(QStringLiteral("Опи&тай"));
   tryIt->setToolTip(
       QStringLiteral("Упражнението с тези настройки, както го вижда ученикът; "
                      "резултатите от пробата не се записват."));
